@@ -1,0 +1,22 @@
+// The application object of the program and what it needs before it exists.
+#pragma once
+
+#include <QApplication>
+
+// Qt aborts when it finds no display; this tells beforehand whether there is
+// one (DISPLAY or WAYLAND_DISPLAY) or the user chose a platform himself
+// (QT_QPA_PLATFORM or -platform).
+bool displayChosen(int argc, char* argv[]);
+
+// The application title, a layout in pixels whatever the screen's density,
+// and a message box for an error that escapes an event handler, after which
+// the program goes on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char* argv[]);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void showError(const QString& message);
+};

@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "application.h"
+#include "upersonal.h"
+
+int main(int argc, char* argv[])
+{
+    if (!displayChosen(argc, argv)) {
+        std::fputs("personalausweisnummer: keine Anzeige gefunden, "
+                   "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n", stderr);
+        return 1;
+    }
+
+    Application application(argc, argv);
+    Tfpersonal fpersonal;
+    fpersonal.show();
+    return application.exec();
+}

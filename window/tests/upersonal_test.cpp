@@ -1,0 +1,473 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+#include "application.h"
+#include "upersonal.h"
+
+namespace {
+
+const QStringList kDefaultExplanation{
+    QStringLiteral("Berechne Prüfziffer für BKZ (T122) und AWN (00129)"),
+    QStringLiteral(" T mit Gewichtung 7 = 203"),
+    QStringLiteral(" 1 mit Gewichtung 3 = 3"),
+    QStringLiteral(" 2 mit Gewichtung 1 = 2"),
+    QStringLiteral(" 2 mit Gewichtung 7 = 14"),
+    QStringLiteral(" 0 mit Gewichtung 3 = 0"),
+    QStringLiteral(" 0 mit Gewichtung 1 = 0"),
+    QStringLiteral(" 1 mit Gewichtung 7 = 7"),
+    QStringLiteral(" 2 mit Gewichtung 3 = 6"),
+    QStringLiteral(" 9 mit Gewichtung 1 = 9"),
+    QStringLiteral("Summe aller z = 244"),
+    QStringLiteral("Prüfziffer ist die letzte Ziffer"),
+    QStringLiteral("PZ = 4"),
+};
+
+// Throws from its event handler, as a failing click handler would.
+class ThrowingWidget : public QWidget {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Testfehler");
+        return QWidget::event(event);
+    }
+};
+
+} // namespace
+
+class TfpersonalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clickOnDefaults();
+    void secondClickReplacesTheExplanation();
+    void typedCheckDigitIsOverwritten();
+    void clickConvertsThroughCodePage1252_data();
+    void clickConvertsThroughCodePage1252();
+    void tabChain();
+    void selection_data();
+    void selection();
+    void placeAndSize_data();
+    void placeAndSize();
+    void fonts_data();
+    void fonts();
+    void accessibleNames_data();
+    void accessibleNames();
+    void windowSettings();
+    void explanatoryText();
+    void explanationArea();
+    void fieldsHaveNoLengthLimit();
+    void escapedExceptionIsShownAndTheProgramGoesOn();
+    void noDisplay();
+
+private:
+    template <typename T = QWidget>
+    T* control(const QString& name) const
+    {
+        auto* widget = window->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString text(const QString& field) const { return control<QLineEdit>(field)->text(); }
+    void click() const { QTest::mouseClick(control<QPushButton>("D22"), Qt::LeftButton); }
+    QStringList explanation() const
+    {
+        return control<QPlainTextEdit>("Me4")->toPlainText().split(u'\n');
+    }
+
+    std::unique_ptr<Tfpersonal> window;
+};
+
+void TfpersonalTest::init()
+{
+    window = std::make_unique<Tfpersonal>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void TfpersonalTest::cleanup()
+{
+    window.reset();
+}
+
+void TfpersonalTest::clickOnDefaults()
+{
+    click();
+    QCOMPARE(text("ePZ1"), "4");
+    QCOMPARE(text("ePZ2"), "5");
+    QCOMPARE(text("ePZ3"), "9");
+    QCOMPARE(text("ePZ4"), "4");
+    QCOMPARE(explanation(), kDefaultExplanation);
+    QCOMPARE(text("eBKZ"), "T122");
+    QCOMPARE(text("E12"), "00129");
+    QCOMPARE(text("E10"), "640812");
+    QCOMPARE(text("E11"), "171031");
+}
+
+void TfpersonalTest::secondClickReplacesTheExplanation()
+{
+    click();
+    click();
+    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(), 13);
+    QCOMPARE(explanation(), kDefaultExplanation);
+    QCOMPARE(text("ePZ4"), "4");
+}
+
+void TfpersonalTest::typedCheckDigitIsOverwritten()
+{
+    control<QLineEdit>("ePZ2")->setText("7");
+    control<QPlainTextEdit>("Me4")->setPlainText("getippt");
+    click();
+    QCOMPARE(text("ePZ2"), "5");
+    QCOMPARE(text("ePZ4"), "4");
+    QCOMPARE(explanation(), kDefaultExplanation);
+}
+
+void TfpersonalTest::clickConvertsThroughCodePage1252_data()
+{
+    QTest::addColumn<QString>("bkz");
+    QTest::addColumn<QString>("pz1");
+    QTest::addColumn<QString>("firstProduct");
+
+    // "ü" is 0xFC (value 197), "€" is 0x80 (value 73), and "Ω" has no byte: "?" counts 8.
+    QTest::newRow("u umlaut") << QStringLiteral("ü122") << "0" << " ü mit Gewichtung 7 = 1379";
+    QTest::newRow("euro") << QStringLiteral("€122") << "2" << " € mit Gewichtung 7 = 511";
+    QTest::newRow("greek") << QStringLiteral("Ω122") << "7" << " ? mit Gewichtung 7 = 56";
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600122") << "7" << " ? mit Gewichtung 7 = 56";
+}
+
+void TfpersonalTest::clickConvertsThroughCodePage1252()
+{
+    QFETCH(QString, bkz);
+    QFETCH(QString, pz1);
+    QFETCH(QString, firstProduct);
+
+    control<QLineEdit>("eBKZ")->setText(bkz);
+    click();
+    QCOMPARE(text("ePZ1"), pz1);
+    const QStringList lines = explanation();
+    QCOMPARE(lines.size(), 13);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Berechne Prüfziffer für BKZ (")));
+    QCOMPARE(lines[1], firstProduct);
+    QCOMPARE(text("eBKZ"), bkz);
+}
+
+void TfpersonalTest::tabChain()
+{
+    const QStringList expected{"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4", "eBKZ"};
+    QCOMPARE(QApplication::focusWidget(), control("eBKZ"));
+    click();
+    control("eBKZ")->setFocus(Qt::OtherFocusReason);
+    const QString explanationBefore = control<QPlainTextEdit>("Me4")->toPlainText();
+
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(control<QPlainTextEdit>("Me4")->toPlainText(), explanationBefore);
+}
+
+enum class FocusBy { Opening, Tab, Backtab, Mouse };
+
+void TfpersonalTest::selection_data()
+{
+    QTest::addColumn<FocusBy>("by");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("opening the window") << FocusBy::Opening << "eBKZ" << "T122";
+    QTest::newRow("tab") << FocusBy::Tab << "E12" << "00129";
+    QTest::newRow("backtab") << FocusBy::Backtab << "E11" << "171031";
+    QTest::newRow("mouse click") << FocusBy::Mouse << "E10" << "";
+}
+
+void TfpersonalTest::selection()
+{
+    QFETCH(FocusBy, by);
+    QFETCH(QString, field);
+    QFETCH(QString, selected);
+
+    auto* start = control<QLineEdit>("eBKZ");
+    switch (by) {
+    case FocusBy::Opening:
+        break;
+    case FocusBy::Tab:
+        QTest::keyClick(start, Qt::Key_Tab);
+        break;
+    case FocusBy::Backtab:
+        control("ePZ1")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        break;
+    case FocusBy::Mouse:
+        QTest::mouseClick(control(field), Qt::LeftButton);
+        break;
+    }
+    QCOMPARE(QApplication::focusWidget(), control(field));
+    QCOMPARE(control<QLineEdit>(field)->selectedText(), selected);
+}
+
+void TfpersonalTest::placeAndSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+    } controls[] = {
+        {"P6", "fpersonal", {0, 0, 905, 363}},
+        {"panummer", "P6", {0, 0, 905, 363}},
+        {"P59", "panummer", {0, 0, 905, 97}},
+        {"P60", "panummer", {0, 97, 905, 266}},
+        {"P61", "P60", {0, 0, 352, 266}},
+        {"P62", "P60", {352, 0, 553, 266}},
+        {"P63", "P62", {0, 0, 553, 244}},
+        {"Me4", "P63", {0, 0, 553, 244}},
+        {"eBKZ", "P59", {24, 56, 57, 26}},
+        {"E12", "P59", {94, 56, 65, 26}},
+        {"ePZ1", "P59", {168, 56, 25, 26}},
+        {"E10", "P59", {262, 56, 75, 26}},
+        {"ePZ2", "P59", {344, 56, 25, 26}},
+        {"E11", "P59", {398, 56, 73, 26}},
+        {"ePZ3", "P59", {480, 56, 25, 26}},
+        {"ePZ4", "P59", {600, 56, 25, 26}},
+        {"D22", "P59", {656, 56, 225, 25}},
+        // Labels take the size of their caption: only their place is fixed.
+        {"L80", "P59", {24, 16, 0, 0}},
+        {"L77", "P59", {96, 16, 0, 0}},
+        {"L72", "P59", {168, 16, 0, 0}},
+        {"L76", "P59", {208, 16, 0, 0}},
+        {"L74", "P59", {264, 16, 0, 0}},
+        {"L75", "P59", {344, 16, 0, 0}},
+        {"L55", "P59", {400, 16, 0, 0}},
+        {"L56", "P59", {480, 16, 0, 0}},
+        {"L57", "P59", {600, 16, 0, 0}},
+        {"L58", "P59", {24, 36, 0, 0}},
+        {"L61", "P59", {96, 36, 0, 0}},
+        {"L62", "P59", {264, 36, 0, 0}},
+        {"L65", "P59", {400, 36, 0, 0}},
+        {"L59", "P59", {200, 58, 0, 0}},
+        {"L67", "P59", {376, 58, 0, 0}},
+        {"L68", "P59", {512, 58, 0, 0}},
+        {"L69", "P61", {16, 8, 0, 0}},
+    };
+    for (const auto& c : controls)
+        QTest::newRow(c.name) << QString(c.name) << QString(c.parent) << c.geometry;
+}
+
+void TfpersonalTest::placeAndSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+
+    QWidget* widget = control(name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->geometry().right() < label->parentWidget()->width());
+    } else {
+        QCOMPARE(widget->size(), geometry.size());
+    }
+}
+
+void TfpersonalTest::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelSize");
+
+    QTest::newRow("window") << "fpersonal" << 12;
+    QTest::newRow("caption") << "L80" << 16;
+    QTest::newRow("field") << "eBKZ" << 16;
+    QTest::newRow("check-digit field") << "ePZ4" << 16;
+    QTest::newRow("button") << "D22" << 12;
+    QTest::newRow("explanatory text") << "L69" << 12;
+    QTest::newRow("explanation") << "Me4" << 13;
+}
+
+void TfpersonalTest::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixelSize);
+
+    QWidget* widget = name == window->objectName() ? window.get() : control(name);
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().families().value(0), "Verdana");
+    QVERIFY(QFontInfo(widget->font()).family() == "Verdana"
+            || QFontInfo(widget->font()).family() == "DejaVu Sans");
+}
+
+void TfpersonalTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("eBKZ") << "eBKZ" << "BKZ";
+    QTest::newRow("E12") << "E12" << "AWN";
+    QTest::newRow("E10") << "E10" << "GebDat";
+    QTest::newRow("E11") << "E11" << "GülDat";
+    QTest::newRow("ePZ1") << "ePZ1" << "Prüfziffer Seriennummer";
+    QTest::newRow("ePZ2") << "ePZ2" << "Prüfziffer Geburtsdatum";
+    QTest::newRow("ePZ3") << "ePZ3" << "Prüfziffer Ablaufdatum";
+    QTest::newRow("ePZ4") << "ePZ4" << "Prüfziffer der ganzen Zeile";
+    QTest::newRow("D22") << "D22" << "Ausweisnummer berechnen";
+    QTest::newRow("Me4") << "Me4" << "Erklärung der ersten Prüfziffer";
+}
+
+void TfpersonalTest::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(name));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+}
+
+void TfpersonalTest::windowSettings()
+{
+    QCOMPARE(window->objectName(), "fpersonal");
+    QCOMPARE(window->windowTitle(), "Personalausweisnummer");
+    QCOMPARE(QApplication::applicationDisplayName(), "Personalausweisnummer");
+    QCOMPARE(window->size(), QSize(905, 363));
+    QCOMPARE(window->minimumSize(), QSize(905, 363));
+    QCOMPARE(window->maximumSize(), QSize(905, 363));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->property("helpContext").toInt(), 118);
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
+
+    // Where the window asks to be; the platform may still nudge it into the screen.
+    const Tfpersonal unshown;
+    const QPoint offCentre = unshown.geometry().center() - unshown.screen()->availableGeometry().center();
+    // Odd sizes leave half a pixel to round.
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+
+    QCOMPARE(control("P63")->palette().color(QPalette::Window), QColor(240, 240, 240));
+    QCOMPARE(control("P59")->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(control("P59")->autoFillBackground());
+}
+
+void TfpersonalTest::explanatoryText()
+{
+    const QStringList expected{
+        "Die Prüfziffern bei Seriennummer, Geburtsdatum ",
+        "und Ablaufdatum beziehen sich jeweils nur auf ",
+        "diese Zahlengruppen. ",
+        "Die letzte Prüfziffer bezieht sich auf alle Zahlen ",
+        "der Zeile, einschließlich der vorhergehenden ",
+        "Prüfziffern. ",
+        "",
+        "Die Prüfziffern werden berechnet, indem die ",
+        "jeweils erste Stelle der Zahlengruppe mit 7, die ",
+        "zweite mit 3, die dritte mit 1, die vierte wieder ",
+        "mit 7 usw. multipliziert wird. ",
+        "Die Ergebnisse werden addiert und von der ",
+        "Summe nur die Einerstelle berücksichtigt.",
+        "Dies ist die entsprechende Prüfziffer.",
+        "",
+        "Buchstabenwert: A = 10, B = 11, usw.",
+    };
+    QCOMPARE(control<QLabel>("L69")->text().split(u'\n'), expected);
+}
+
+void TfpersonalTest::explanationArea()
+{
+    auto* me4 = control<QPlainTextEdit>("Me4");
+    QCOMPARE(me4->frameShape(), QFrame::NoFrame);
+    QCOMPARE(me4->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(me4->palette().color(QPalette::Text), QColor(0, 0, 128));
+    QCOMPARE(me4->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(me4->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(me4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(me4->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!me4->isReadOnly());
+
+    me4->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(me4, "ab");
+    QTest::keyClick(me4, Qt::Key_Return);
+    QTest::keyClicks(me4, "cd");
+    QCOMPARE(me4->toPlainText(), "ab\ncd");
+}
+
+void TfpersonalTest::fieldsHaveNoLengthLimit()
+{
+    const QString longText(100'000, u'1');
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        field->setText(longText);
+        QCOMPARE(field->text().size(), longText.size());
+    }
+}
+
+void TfpersonalTest::escapedExceptionIsShownAndTheProgramGoesOn()
+{
+    QString title;
+    QString message;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        message = box->text();
+        box->accept();
+    });
+
+    ThrowingWidget thrower;
+    QEvent event(QEvent::User);
+    QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
+    QCOMPARE(title, "Personalausweisnummer");
+    QCOMPARE(message, "Testfehler");
+
+    click();
+    QCOMPARE(text("ePZ4"), "4");
+}
+
+void TfpersonalTest::noDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(PROGRAM_PATH, {});
+    QVERIFY(program.waitForFinished(10'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(error.count(u'\n'), 1);
+    QVERIFY2(error.contains("DISPLAY"), qPrintable(error));
+}
+
+int main(int argc, char* argv[])
+{
+    Application application(argc, argv);
+    TfpersonalTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "upersonal_test.moc"
