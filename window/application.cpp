@@ -37,6 +37,7 @@ Application::Application(int& argc, char* argv[])
 {
     setApplicationName(QStringLiteral("personalausweisnummer"));
     setApplicationDisplayName(QStringLiteral("Personalausweisnummer"));
+    setDesktopFileName(QStringLiteral("io.github.personalausweisnummer.Personalausweisnummer"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

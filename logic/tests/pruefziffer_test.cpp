@@ -1,4 +1,5 @@
 #include "pruefziffer.h"
+#include "reference_pz.h"
 
 #include <gtest/gtest.h>
 
@@ -67,18 +68,6 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, GetPZTest,
         PZCase{" 1", "-8"},                      // -161 + 3
         PZCase{std::string(3001, '1'), "7"}));   // 1000 × 11 + 7
 
-// The original rule, one byte at a time, as the reference for the blocked sum.
-std::string referencePZ(const std::string& text)
-{
-    std::int64_t sum = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::int64_t value = (c >= '0' && c <= '9') ? c - '0' : c - 55;
-        sum += value * PZWeights[(i + 1) % 3];
-    }
-    return std::to_string(sum % 10);
-}
-
 enum class Fill { Random, Highest, Blank, Nine, LowerZ };
 
 std::string makeText(Fill fill, std::size_t length)
@@ -104,7 +93,7 @@ TEST_P(LongTextTest, AgreesWithTheBytewiseRule)
 {
     const auto [fill, length] = GetParam();
     const std::string text = makeText(fill, length);
-    EXPECT_EQ(getPZ(text), referencePZ(text));
+    EXPECT_EQ(getPZ(text), reference::checkDigit(text));
 }
 
 // Lengths around the 48-byte blocks and the 250-block flush of the fast path.

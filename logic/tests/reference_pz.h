@@ -1,0 +1,28 @@
+// The check-digit rule written out one byte at a time, with no shortcut: the
+// reference the tests and the fuzzer hold the fast implementation to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace reference {
+
+inline std::int64_t sum(std::string_view text)
+{
+    static constexpr std::int64_t kWeights[] = {7, 3, 1};
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::int64_t value = (c >= '0' && c <= '9') ? c - '0' : c - 55;
+        total += value * kWeights[i % 3];
+    }
+    return total;
+}
+
+inline std::string checkDigit(std::string_view text)
+{
+    return std::to_string(sum(text) % 10);
+}
+
+} // namespace reference
