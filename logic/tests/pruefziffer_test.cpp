@@ -70,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, GetPZTest,
 
 enum class Fill { Random, Highest, Blank, Nine, LowerZ };
 
+void PrintTo(Fill fill, std::ostream* os)
+{
+    static constexpr const char* kNames[] = {"Random", "Highest", "Blank", "Nine", "LowerZ"};
+    *os << kNames[static_cast<int>(fill)];
+}
+
 std::string makeText(Fill fill, std::size_t length)
 {
     switch (fill) {
