@@ -37,7 +37,7 @@ Application::Application(int& argc, char* argv[])
 {
     setApplicationName(QStringLiteral("personalausweisnummer"));
     setApplicationDisplayName(QStringLiteral("Personalausweisnummer"));
-    setDesktopFileName(QStringLiteral("io.github.personalausweisnummer.Personalausweisnummer"));
+    setDesktopFileName(QStringLiteral(APP_ID));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "application.h"
+#include "cp1252.h"
 #include "panummer.h"
 #include "upersonal.h"
 
@@ -31,12 +32,6 @@ long residentBytes()
     long resident = 0;
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-// Check digits and the last explanation line are plain ASCII.
-QString fromAscii(const AnsiText& bytes)
-{
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace
@@ -128,14 +123,14 @@ void StressTest::hostilePaste()
 
     const AnsiText typed = bytes.toStdString();
     const TPANummer expected = getAllPZ({typed, typed, typed, typed});
-    QCOMPARE(control<QLineEdit>("ePZ1")->text(), fromAscii(expected.PZ1));
-    QCOMPARE(control<QLineEdit>("ePZ2")->text(), fromAscii(expected.PZ2));
-    QCOMPARE(control<QLineEdit>("ePZ3")->text(), fromAscii(expected.PZ3));
-    QCOMPARE(control<QLineEdit>("ePZ4")->text(), fromAscii(expected.PZ4));
+    QCOMPARE(control<QLineEdit>("ePZ1")->text(), fromCp1252(expected.PZ1));
+    QCOMPARE(control<QLineEdit>("ePZ2")->text(), fromCp1252(expected.PZ2));
+    QCOMPARE(control<QLineEdit>("ePZ3")->text(), fromCp1252(expected.PZ3));
+    QCOMPARE(control<QLineEdit>("ePZ4")->text(), fromCp1252(expected.PZ4));
 
     const auto lines = getPZ1Trace(typed, typed);
     QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(), static_cast<int>(lines.size()));
-    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->lastBlock().text(), fromAscii(lines.back()));
+    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->lastBlock().text(), fromCp1252(lines.back()));
 }
 
 int main(int argc, char* argv[])
