@@ -28,12 +28,20 @@ void clickWith(benchmark::State& state, const QString& serial)
     }
 }
 
-// One word: the explanation's heading cannot wrap.
+// One word, broken where the line is full.
 void BM_clickMillionLetters(benchmark::State& state)
 {
     clickWith(state, QString(1'000'000, u'T'));
 }
 BENCHMARK(BM_clickMillionLetters)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The longest word that is still broken only where it does not fit; Qt's
+// cost for it grows with the square of its length.
+void BM_clickLongestWordBrokenAtBoundaries(benchmark::State& state)
+{
+    clickWith(state, QString(10'000, u'T'));
+}
+BENCHMARK(BM_clickLongestWordBrokenAtBoundaries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Words of five: the heading wraps into some ten thousand lines.
 void BM_clickMillionWithBlanks(benchmark::State& state)

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <cstring>
@@ -12,10 +16,25 @@ bool isSet(const char* variable)
     return !qEnvironmentVariableIsEmpty(variable);
 }
 
-// Must run before QApplication reads the environment.
-int& withoutScreenScaling(int& argc)
+// X11 wherever an X server is there, XWayland included: Qt 6.4's Wayland
+// platform draws minimise and maximise buttons of its own and scales the
+// layout with the screen. Wayland stays the way in where it is the only one.
+void choosePlatform()
+{
+    if (isSet("QT_QPA_PLATFORM"))
+        return;
+    if (isSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    else if (isSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
+// Must run before QApplication reads the environment. The platform named on
+// the command line (-platform) still wins over the one chosen here.
+int& beforeQtStarts(int& argc)
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    choosePlatform();
     return argc;
 }
 
@@ -33,11 +52,16 @@ bool displayChosen(int argc, char* argv[])
 }
 
 Application::Application(int& argc, char* argv[])
-    : QApplication(withoutScreenScaling(argc), argv)
+    : QApplication(beforeQtStarts(argc), argv)
 {
     setApplicationName(QStringLiteral("personalausweisnummer"));
     setApplicationDisplayName(QStringLiteral("Personalausweisnummer"));
     setDesktopFileName(QStringLiteral(APP_ID));
+
+    // The window speaks German whatever the locale, so Qt's own texts (the
+    // context menus, the message box) must too. Without the file they stay English.
+    if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

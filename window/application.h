@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object of the program and what it needs before it exists.
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 // Qt aborts when it finds no display; this tells beforehand whether there is
 // one (DISPLAY or WAYLAND_DISPLAY) or the user chose a platform himself
@@ -9,8 +13,8 @@
 bool displayChosen(int argc, char* argv[]);
 
 // The application title, a layout in pixels whatever the screen's density,
-// and a message box for an error that escapes an event handler, after which
-// the program goes on.
+// Qt's own texts in German, and a message box for an error that escapes an
+// event handler, after which the program goes on.
 class Application : public QApplication {
 public:
     Application(int& argc, char* argv[]);
@@ -19,4 +23,6 @@ public:
 
 private:
     void showError(const QString& message);
+
+    QTranslator qtTexts;
 };

@@ -1,19 +1,18 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
-#include <memory>
+#include <string>
 
 #include "application.h"
-#include "cp1252.h"
-#include "panummer.h"
-#include "upersonal.h"
+#include "reference_pz.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ long residentBytes()
 
 } // namespace
 
-class StressTest : public QObject {
+class StressTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -47,33 +46,22 @@ private slots:
     void hostilePaste_data();
     void hostilePaste();
 
-private:
-    template <typename T>
-    T* control(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<Tfpersonal> window;
 };
 
 void StressTest::init()
 {
-    window = std::make_unique<Tfpersonal>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    open();
 }
 
 void StressTest::cleanup()
 {
-    window.reset();
+    close();
 }
 
 void StressTest::thousandClicksKeepTheExplanationAndTheMemory()
 {
-    auto* button = control<QPushButton>("D22");
     auto clickAndPaint = [&] {
-        QTest::mouseClick(button, Qt::LeftButton);
+        click();
         window->repaint();
     };
     for (int i = 0; i < 100; ++i) // caches, fonts and the allocator settle first
@@ -92,7 +80,7 @@ void StressTest::thousandClicksKeepTheExplanationAndTheMemory()
 
 void StressTest::hostilePaste_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");
     QTest::addColumn<QByteArray>("bytes"); // what code page 1252 makes of it
 
     QTest::newRow("NUL") << QStringLiteral("T1") + QChar(0) + u'2' << QByteArray("T1\0" "2", 4);
@@ -109,28 +97,38 @@ void StressTest::hostilePaste_data()
 
 void StressTest::hostilePaste()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, pasted);
     QFETCH(QByteArray, bytes);
 
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(pasted);
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         field->setFocus(Qt::TabFocusReason);
         QTest::keySequence(field, QKeySequence::Paste);
-        QCOMPARE(field->text().size(), text.size());
+        QCOMPARE(field->text().size(), pasted.size());
     }
-    QTest::mouseClick(control<QPushButton>("D22"), Qt::LeftButton);
+    click();
     window->repaint();
 
-    const AnsiText typed = bytes.toStdString();
-    const TPANummer expected = getAllPZ({typed, typed, typed, typed});
-    QCOMPARE(control<QLineEdit>("ePZ1")->text(), fromCp1252(expected.PZ1));
-    QCOMPARE(control<QLineEdit>("ePZ2")->text(), fromCp1252(expected.PZ2));
-    QCOMPARE(control<QLineEdit>("ePZ3")->text(), fromCp1252(expected.PZ3));
-    QCOMPARE(control<QLineEdit>("ePZ4")->text(), fromCp1252(expected.PZ4));
+    // Each field holds the same text, so the line of the last check digit is
+    // the serial number (the text twice), the text, and the text again, with
+    // the three check digits between them.
+    const std::string typed = bytes.toStdString();
+    const std::string pz1 = reference::checkDigit(typed + typed);
+    const std::string pz23 = reference::checkDigit(typed);
+    QCOMPARE(text("ePZ1"), QString::fromStdString(pz1));
+    QCOMPARE(text("ePZ2"), QString::fromStdString(pz23));
+    QCOMPARE(text("ePZ3"), QString::fromStdString(pz23));
+    QCOMPARE(text("ePZ4"), QString::fromStdString(reference::checkDigit(
+                               typed + typed + pz1 + typed + pz23 + typed + pz23)));
 
-    const auto lines = getPZ1Trace(typed, typed);
-    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(), static_cast<int>(lines.size()));
-    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->lastBlock().text(), fromCp1252(lines.back()));
+    // A heading, a line per traced character (at most nine), the sum, the rule
+    // and the result of the traced characters' sum.
+    const std::string serial = typed + typed;
+    const std::size_t traced = std::min<std::size_t>(serial.size(), 9);
+    const auto* me4 = control<QPlainTextEdit>("Me4");
+    QCOMPARE(me4->document()->blockCount(), static_cast<int>(traced + 4));
+    QCOMPARE(me4->document()->lastBlock().text(),
+             QStringLiteral("PZ = %1").arg(reference::sum(serial.substr(0, traced)) % 10));
 }
 
 int main(int argc, char* argv[])

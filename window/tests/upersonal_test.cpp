@@ -9,11 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <stdexcept>
 
 #include "application.h"
-#include "upersonal.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ protected:
 
 } // namespace
 
-class TfpersonalTest : public QObject {
+class TfpersonalTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -65,8 +64,8 @@ private slots:
     void placeAndSize();
     void fonts_data();
     void fonts();
-    void accessibleNames_data();
-    void accessibleNames();
+    void accessibleTexts_data();
+    void accessibleTexts();
     void windowSettings();
     void explanatoryText();
     void explanationArea();
@@ -74,36 +73,16 @@ private slots:
     void escapedExceptionIsShownAndTheProgramGoesOn();
     void noDisplay();
 
-private:
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        auto* widget = window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-    QString text(const QString& field) const { return control<QLineEdit>(field)->text(); }
-    void click() const { QTest::mouseClick(control<QPushButton>("D22"), Qt::LeftButton); }
-    QStringList explanation() const
-    {
-        return control<QPlainTextEdit>("Me4")->toPlainText().split(u'\n');
-    }
-
-    std::unique_ptr<Tfpersonal> window;
 };
 
 void TfpersonalTest::init()
 {
-    window = std::make_unique<Tfpersonal>();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    open();
 }
 
 void TfpersonalTest::cleanup()
 {
-    window.reset();
+    close();
 }
 
 void TfpersonalTest::clickOnDefaults()
@@ -318,31 +297,35 @@ void TfpersonalTest::fonts()
             || QFontInfo(widget->font()).family() == "DejaVu Sans");
 }
 
-void TfpersonalTest::accessibleNames_data()
+void TfpersonalTest::accessibleTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("description");
 
-    QTest::newRow("eBKZ") << "eBKZ" << "BKZ";
-    QTest::newRow("E12") << "E12" << "AWN";
-    QTest::newRow("E10") << "E10" << "GebDat";
-    QTest::newRow("E11") << "E11" << "GülDat";
-    QTest::newRow("ePZ1") << "ePZ1" << "Prüfziffer Seriennummer";
-    QTest::newRow("ePZ2") << "ePZ2" << "Prüfziffer Geburtsdatum";
-    QTest::newRow("ePZ3") << "ePZ3" << "Prüfziffer Ablaufdatum";
-    QTest::newRow("ePZ4") << "ePZ4" << "Prüfziffer der ganzen Zeile";
-    QTest::newRow("D22") << "D22" << "Ausweisnummer berechnen";
-    QTest::newRow("Me4") << "Me4" << "Erklärung der ersten Prüfziffer";
+    QTest::newRow("eBKZ") << "eBKZ" << "BKZ" << "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen";
+    QTest::newRow("E12") << "E12" << "AWN" << "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen";
+    QTest::newRow("E10") << "E10" << "GebDat" << "Geburtsdatum, Format JJMMTT";
+    QTest::newRow("E11") << "E11" << "GülDat" << "Ablaufdatum, Format JJMMTT";
+    QTest::newRow("ePZ1") << "ePZ1" << "Prüfziffer Seriennummer" << "Prüfziffer der Seriennummer";
+    QTest::newRow("ePZ2") << "ePZ2" << "Prüfziffer Geburtsdatum" << "Prüfziffer des Geburtsdatums";
+    QTest::newRow("ePZ3") << "ePZ3" << "Prüfziffer Ablaufdatum" << "Prüfziffer des Ablaufdatums";
+    QTest::newRow("ePZ4") << "ePZ4" << "Prüfziffer der ganzen Zeile"
+                          << "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor";
+    QTest::newRow("D22") << "D22" << "Ausweisnummer berechnen" << "";
+    QTest::newRow("Me4") << "Me4" << "Erklärung der ersten Prüfziffer" << "";
 }
 
-void TfpersonalTest::accessibleNames()
+void TfpersonalTest::accessibleTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(name));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void TfpersonalTest::windowSettings()
@@ -401,7 +384,7 @@ void TfpersonalTest::explanationArea()
     QCOMPARE(me4->frameShape(), QFrame::NoFrame);
     QCOMPARE(me4->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(me4->palette().color(QPalette::Text), QColor(0, 0, 128));
-    QCOMPARE(me4->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(me4->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QCOMPARE(me4->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(me4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(me4->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeps a single-line field on one line, as the classic single-line edit
+// control does: of a text that arrives with line breaks (pasted, dropped,
+// committed by an input method, set), only the part before the first break
+// goes in.
+//
+//   field "AB|CD", paste "T122\r\n00129\r\n"  ->  "ABT122|CD"
+//
+// Every change of a QLineEdit passes its validator, whichever way the text came.
+#pragma once
+
+#include <QValidator>
+
+class SingleLineValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    explicit SingleLineValidator(QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
+};

@@ -1,0 +1,367 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as people meet it on their desktops: under a dark colour scheme,
+// with an English locale, with text from the clipboard, by keyboard alone, and
+// with a word longer than a line of the explanation.
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "application.h"
+#include "windowfixture.h"
+
+namespace {
+
+// qt6ct's "darker" scheme, in the order of QPalette::ColorRole.
+QPalette darkerScheme()
+{
+    static constexpr QRgb kColours[] = {
+        0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xffffffff,
+        0xffffffff, 0xffffffff, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xfff9f9f9,
+        0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff,
+    };
+    QPalette palette;
+    for (int role = 0; role < static_cast<int>(std::size(kColours)); ++role)
+        palette.setColor(static_cast<QPalette::ColorRole>(role), QColor::fromRgba(kColours[role]));
+    return palette;
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(QRgb colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of text as it was drawn: the commonest colour of the area is its
+// background, and the colour that stands out most from it is the text's core
+// (anti-aliasing only blends the two).
+double drawnContrast(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    }
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
+    double highest = 1.0;
+    for (const auto& [colour, count] : counts)
+        highest = std::max(highest, contrast(background, colour));
+    return highest;
+}
+
+enum class Arrival { Paste, Drop, InputMethod, SetText };
+
+} // namespace
+
+class DesktopTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void textStandsOutUnderAnyScheme_data();
+    void textStandsOutUnderAnyScheme();
+    void contextMenusAreGerman_data();
+    void contextMenusAreGerman();
+    void fieldKeepsTheFirstLine_data();
+    void fieldKeepsTheFirstLine();
+    void everyFieldKeepsTheFirstLine_data();
+    void everyFieldKeepsTheFirstLine();
+    void pastedLineBreakLeavesTheResult();
+    void explanationKeepsItsLineBreaks();
+    void keyOnTheButton_data();
+    void keyOnTheButton();
+    void enterInAFieldComputesNothing();
+    void explanationStaysInsideTheArea_data();
+    void explanationStaysInsideTheArea();
+};
+
+void DesktopTest::cleanup()
+{
+    close();
+    QApplication::setPalette(QPalette());
+}
+
+void DesktopTest::textStandsOutUnderAnyScheme_data()
+{
+    QTest::addColumn<QPalette>("scheme");
+    QTest::addColumn<QString>("name");
+
+    const QStringList controls{
+        "L80", "L77", "L72", "L76", "L74", "L75", "L55", "L56", "L57", "L58", "L61", "L62",
+        "L65", "L59", "L67", "L68", "L69", "eBKZ", "E12", "ePZ1", "E10", "ePZ2", "E11",
+        "ePZ3", "ePZ4", "D22", "Me4",
+    };
+    const std::pair<const char*, QPalette> schemes[] = {{"default", QPalette()}, {"darker", darkerScheme()}};
+    for (const auto& [scheme, palette] : schemes) {
+        for (const QString& name : controls)
+            QTest::addRow("%s %s", scheme, qPrintable(name)) << palette << name;
+    }
+}
+
+void DesktopTest::textStandsOutUnderAnyScheme()
+{
+    QFETCH(QPalette, scheme);
+    QFETCH(QString, name);
+
+    // The desktop's scheme is in place before the window exists, as at start-up.
+    QApplication::setPalette(scheme);
+    open();
+    click();
+    const QImage image = window->grab().toImage();
+
+    QWidget* widget = control(name);
+    QRect area = widget->rect();
+    if (auto* me4 = qobject_cast<QPlainTextEdit*>(widget)) {
+        widget = me4->viewport();
+        area = widget->rect();
+    } else if (qobject_cast<QLineEdit*>(widget)) {
+        area.adjust(3, 3, -3, -3); // inside the frame
+    } else if (qobject_cast<QPushButton*>(widget)) {
+        area.adjust(4, 4, -4, -4); // inside the bevel and the focus frame
+    }
+    const double ratio = drawnContrast(image, area.translated(widget->mapTo(window.get(), QPoint())));
+    qInfo("contrast %.2f:1", ratio);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+}
+
+void DesktopTest::contextMenusAreGerman_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("field") << "eBKZ";
+    QTest::newRow("check-digit field") << "ePZ4";
+    QTest::newRow("explanation") << "Me4";
+}
+
+// The test runs under LANG=C: Qt's own texts are German all the same.
+void DesktopTest::contextMenusAreGerman()
+{
+    QFETCH(QString, name);
+
+    open();
+    click();
+    QWidget* widget = control(name);
+    std::unique_ptr<QMenu> menu;
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        menu.reset(field->createStandardContextMenu());
+    else
+        menu.reset(qobject_cast<QPlainTextEdit*>(widget)->createStandardContextMenu());
+
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text().remove(u'&');
+    QVERIFY2(texts.contains("Alles auswählen\tStrg+A"), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains("Einfügen\tStrg+V"), qPrintable(texts.join(" | ")));
+}
+
+void DesktopTest::fieldKeepsTheFirstLine_data()
+{
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("CR LF") << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
+    QTest::newRow("LF") << Arrival::Paste << "" << 0 << "T122\n00129" << "T122";
+    QTest::newRow("CR") << Arrival::Paste << "" << 0 << "T122\r00129" << "T122";
+    QTest::newRow("line separator") << Arrival::Paste << "" << 0 << "T122\u202800129" << "T122";
+    QTest::newRow("paragraph separator") << Arrival::Paste << "" << 0 << "T122\u202900129" << "T122";
+    QTest::newRow("break only at the end") << Arrival::Paste << "" << 0 << "T122\r\n" << "T122";
+    QTest::newRow("break first") << Arrival::Paste << "" << 0 << "\r\nT122" << "";
+    QTest::newRow("no break") << Arrival::Paste << "" << 0 << "T1 22\t<" << "T1 22\t<";
+    QTest::newRow("into the middle") << Arrival::Paste << "AB" << 1 << "T1\r\n22" << "AT1B";
+    QTest::newRow("at the end") << Arrival::Paste << "AB" << 2 << "T1\n22\n33" << "ABT1";
+    QTest::newRow("drop") << Arrival::Drop << "AB" << 0 << "T1\r\n22" << "ABT1";
+    QTest::newRow("input method") << Arrival::InputMethod << "AB" << 2 << "T1\n22" << "ABT1";
+    QTest::newRow("set") << Arrival::SetText << "AB" << 2 << "T122\n00129" << "T122";
+}
+
+void DesktopTest::fieldKeepsTheFirstLine()
+{
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, arriving);
+    QFETCH(QString, kept);
+
+    open();
+    auto* field = control<QLineEdit>("eBKZ");
+    field->setText(before);
+    field->setCursorPosition(cursor);
+    switch (arrival) {
+    case Arrival::Paste:
+        QGuiApplication::clipboard()->setText(arriving);
+        QTest::keySequence(field, QKeySequence::Paste);
+        break;
+    case Arrival::Drop: {
+        QMimeData data;
+        data.setText(arriving);
+        const QPoint afterTheText(field->width() - 4, field->height() / 2);
+        // The application hands a drop only to the widget that took the drag's entry.
+        QDragEnterEvent enter(afterTheText, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(afterTheText, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    case Arrival::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(arriving);
+        QApplication::sendEvent(field, &commit);
+        break;
+    }
+    case Arrival::SetText:
+        field->setText(arriving);
+        break;
+    }
+    QCOMPARE(field->text(), kept);
+}
+
+void DesktopTest::everyFieldKeepsTheFirstLine_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
+        QTest::newRow(name) << name;
+}
+
+void DesktopTest::everyFieldKeepsTheFirstLine()
+{
+    QFETCH(QString, name);
+
+    open();
+    QGuiApplication::clipboard()->setText("T122\r\n00129\r\n");
+    auto* field = control<QLineEdit>(name);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(field, QKeySequence::Paste);
+    QCOMPARE(field->text(), "T122");
+}
+
+void DesktopTest::pastedLineBreakLeavesTheResult()
+{
+    open();
+    QGuiApplication::clipboard()->setText("T122\r\n");
+    QTest::keySequence(control("eBKZ"), QKeySequence::Paste); // over the selected default
+    click();
+    QCOMPARE(text("ePZ1"), "4");
+    QCOMPARE(explanation().size(), 13);
+}
+
+void DesktopTest::explanationKeepsItsLineBreaks()
+{
+    open();
+    auto* me4 = control<QPlainTextEdit>("Me4");
+    me4->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText("T122\r\n00129\n");
+    QTest::keySequence(me4, QKeySequence::Paste);
+    QCOMPARE(me4->toPlainText(), "T122\n00129\n");
+}
+
+void DesktopTest::keyOnTheButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void DesktopTest::keyOnTheButton()
+{
+    QFETCH(Qt::Key, key);
+
+    open();
+    auto* button = control("D22");
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, key);
+    QCOMPARE(QStringList({text("ePZ1"), text("ePZ2"), text("ePZ3"), text("ePZ4")}),
+             QStringList({"4", "5", "9", "4"}));
+    QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void DesktopTest::enterInAFieldComputesNothing()
+{
+    open();
+    QTest::keyClick(control("eBKZ"), Qt::Key_Return);
+    QTest::keyClick(control("eBKZ"), Qt::Key_Enter);
+    QCOMPARE(text("ePZ1"), "");
+    QCOMPARE(text("eBKZ"), "T122");
+}
+
+void DesktopTest::explanationStaysInsideTheArea_data()
+{
+    QTest::addColumn<QString>("bkz");
+    QTest::addColumn<QString>("firstLine");
+
+    // Broken at the blank before a word that does not fit, and inside the word itself.
+    QTest::newRow("90 letters") << QString(90, u'T') << "Berechne Prüfziffer für BKZ ";
+    QTest::newRow("5,000 letters") << QString(5'000, u'T') << "Berechne Prüfziffer für BKZ ";
+    QTest::newRow("words of five") << QStringLiteral("T122 ").repeated(60) << "";
+    // Longer words are broken like any text, where the line is full.
+    QTest::newRow("20,000 letters") << QString(20'000, u'T') << "";
+}
+
+void DesktopTest::explanationStaysInsideTheArea()
+{
+    QFETCH(QString, bkz);
+    QFETCH(QString, firstLine);
+
+    open();
+    control<QLineEdit>("eBKZ")->setText(bkz);
+    click();
+
+    auto* me4 = control<QPlainTextEdit>("Me4");
+    const qreal right = me4->viewport()->width();
+    for (QTextBlock block = me4->document()->begin(); block.isValid(); block = block.next()) {
+        me4->document()->documentLayout()->blockBoundingRect(block); // lays out a block out of sight too
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() > 0);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QVERIFY2(line.x() + line.naturalTextWidth() <= right,
+                     qPrintable(QStringLiteral("block %1, line %2").arg(block.blockNumber()).arg(i)));
+        }
+    }
+    if (!firstLine.isEmpty()) {
+        const QTextLine line = me4->document()->firstBlock().layout()->lineAt(0);
+        QCOMPARE(me4->document()->firstBlock().text().mid(line.textStart(), line.textLength()), firstLine);
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    Application application(argc, argv);
+    DesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "desktop_test.moc"
