@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up until the window is on the screen, then exit: for timing whole
 // processes, e.g. hyperfine 'pzstartbench label' 'pzstartbench window'.
 //   label   a minimal Qt Widgets window that shows one label

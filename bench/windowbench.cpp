@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One click with a very long serial number, until the window has repainted.
 // Run on any platform plugin, e.g. QT_QPA_PLATFORM=offscreen pzwindowbench
 #include <QLineEdit>

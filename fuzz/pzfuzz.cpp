@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: four groups of any bytes through getAllPZ and getPZ1Trace,
 // held to what must always hold and to the byte-by-byte reference.
 //   pzfuzz -max_total_time=60 NEW_CORPUS_DIR fuzz/corpus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "panummer.h"
 
 #include <algorithm>
@@ -48,7 +51,7 @@ std::vector<AnsiText> getPZ1Trace(const AnsiText& BKZ, const AnsiText& AWN)
 
     std::int32_t sum = 0;
     for (std::size_t i = 0; i < traced; ++i) {
-        const std::int32_t weight = PZWeights[(i + 1) % PZWeights.size()];
+        const std::int32_t weight = weightAt(i + 1);
         const std::int32_t product = charValue(static_cast<unsigned char>(serial[i])) * weight;
         sum += product;
         lines.push_back(join({" ", std::string_view(&serial[i], 1), kProductMiddle,
@@ -57,6 +60,6 @@ std::vector<AnsiText> getPZ1Trace(const AnsiText& BKZ, const AnsiText& AWN)
 
     lines.push_back(join({kSumLabel, std::to_string(sum)}));
     lines.emplace_back(kLastDigitRule);
-    lines.push_back(join({kResultLabel, std::to_string(sum % 10)}));
+    lines.push_back(join({kResultLabel, lastDigit(sum)}));
     return lines;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four check digits of the number line of a German identity card
 // ("Personalausweis") and the explanation of the first one.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "pruefziffer.h"
 
 #include <algorithm>
@@ -26,16 +29,21 @@ std::uint16_t offsetValue(unsigned char c)
     return static_cast<std::uint16_t>(c + (isDigit(c) ? kDigitBonus : 0));
 }
 
-std::int32_t weightAt(std::size_t position)
-{
-    return PZWeights[position % PZWeights.size()];
-}
-
 } // namespace
 
 std::int32_t charValue(unsigned char c)
 {
     return std::int32_t{offsetValue(c)} - kLetterOffset;
+}
+
+std::int32_t weightAt(std::size_t position)
+{
+    return PZWeights[position % PZWeights.size()];
+}
+
+AnsiText lastDigit(std::int64_t sum)
+{
+    return std::to_string(sum % 10);
 }
 
 AnsiText getPZ(const AnsiText& text)
@@ -64,5 +72,5 @@ AnsiText getPZ(const AnsiText& text)
     for (; i < length; ++i)
         sum += std::int64_t{charValue(bytes[i])} * weightAt(i + 1);
 
-    return std::to_string(sum % 10);
+    return lastDigit(sum);
 }

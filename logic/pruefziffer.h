@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Check digit ("Prüfziffer", PZ) of a text, as printed on German identity cards.
 //
 // Each character's value is multiplied by a weight that runs 7, 3, 1, 7, 3, 1, …
@@ -15,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +29,12 @@ using AnsiText = std::string;
 inline constexpr std::array<std::int32_t, 3> PZWeights{1, 7, 3};
 
 std::int32_t charValue(unsigned char c);
+
+// The weight of the character at a position counted from 1: 7, 3, 1, 7, …
+std::int32_t weightAt(std::size_t position);
+
+// The last decimal digit of a sum as text, with the sum's sign: 244 gives "4", -161 "-1".
+AnsiText lastDigit(std::int64_t sum);
 
 // The check digit as decimal text: one digit, "-" in front for a negative sum.
 AnsiText getPZ(const AnsiText& text);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion between Qt's UTF-16 texts and the code page 1252 bytes the
 // check-digit rules work on.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the window for the README: as it opens, and after one click.
 //   pzscreenshot DIR   writes DIR/window-start.png and DIR/window.png
 #include <QDir>

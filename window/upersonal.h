@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one window: the number line of the identity card as a row of fields,
 // the button that computes its check digits, the rule as a fixed text and the
 // explanation of the first check digit.

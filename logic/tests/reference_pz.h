@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check-digit rule written out one byte at a time, with no shortcut: the
 // reference the tests and the fuzzer hold the fast implementation to.
 #pragma once
