@@ -4,6 +4,7 @@
 #include "upersonal.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
 
@@ -66,6 +67,17 @@ qsizetype longestRunWithoutBlank(const QString& text)
     return longest;
 }
 
+// One replacement instead of thirteen appends: the area is laid out once,
+// which matters when the serial number runs to a million characters.
+void showExplanation(QPlainTextEdit& area, const QString& explanation)
+{
+    area.clear(); // so the old text is not laid out again in the new wrap mode
+    area.setWordWrapMode(longestRunWithoutBlank(explanation) <= kLongestWordBrokenAtBoundaries
+                             ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                             : QTextOption::WrapAnywhere);
+    area.setPlainText(explanation);
+}
+
 } // namespace
 
 Tfpersonal::Tfpersonal(QWidget* parent)
@@ -121,15 +133,8 @@ void Tfpersonal::D22Click()
     ui->ePZ3->setText(fromCp1252(nummer.PZ3));
     ui->ePZ4->setText(fromCp1252(nummer.PZ4));
 
-    // One replacement instead of thirteen appends: the area is laid out once,
-    // which matters when the serial number runs to a million characters.
     QStringList lines;
     for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
         lines << fromCp1252(line);
-    const QString explanation = lines.join(u'\n');
-    ui->Me4->clear(); // so the old text is not laid out again in the new wrap mode
-    ui->Me4->setWordWrapMode(longestRunWithoutBlank(explanation) <= kLongestWordBrokenAtBoundaries
-                                 ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                 : QTextOption::WrapAnywhere);
-    ui->Me4->setPlainText(explanation);
+    showExplanation(*ui->Me4, lines.join(u'\n'));
 }
