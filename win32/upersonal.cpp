@@ -3,6 +3,7 @@
 
 #include "upersonal.h"
 
+#include <commctrl.h>
 #include <initguid.h> // before oleacc.h: the annotation service's ids live here
 #include <oleacc.h>
 
@@ -81,6 +82,20 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         return SendMessageW(GetParent(panel), message, wParam, lParam);
     }
     return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+// The multi-line edit asks for every key, Tab included, and outside a dialog
+// box it would keep the focus. Tab and Shift+Tab go on to the next control as
+// from every other one; Enter stays a new line.
+LRESULT CALLBACK tabLeavesTextArea(HWND area, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    LRESULT code = DefSubclassProc(area, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    }
+    return code;
 }
 
 } // namespace
@@ -294,6 +309,8 @@ void Tfpersonal::createControls(HINSTANCE instance)
         } else if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no limit of its own
         }
+        if (spec.kind == Kind::TextArea)
+            SetWindowSubclass(control, tabLeavesTextArea, 0, 0);
     }
 }
 

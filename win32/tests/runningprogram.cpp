@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runningprogram.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "controlid.h"
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+    int visible;
+};
+
+BOOL CALLBACK findMainWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t className[64] = L"";
+    GetClassNameW(hwnd, className, static_cast<int>(std::size(className)));
+    if (owner == search->processId && std::wcscmp(className, L"Tfpersonal") == 0 && IsWindowVisible(hwnd)) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK countVisibleWindows(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    if (owner == search->processId && IsWindowVisible(hwnd))
+        ++search->visible;
+    return TRUE;
+}
+
+struct ChildSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK findChild(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ChildSearch*>(lParam);
+    if (GetDlgCtrlID(hwnd) == search->id) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+INPUT key(WORD virtualKey, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+} // namespace
+
+RunningProgram::RunningProgram(const std::wstring& path)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return;
+    WaitForInputIdle(process.hProcess, 10'000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!mainWindow && std::chrono::steady_clock::now() < deadline) {
+        WindowSearch search{process.dwProcessId, nullptr, 0};
+        EnumWindows(findMainWindow, reinterpret_cast<LPARAM>(&search));
+        mainWindow = search.found;
+        if (!mainWindow)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    settle();
+}
+
+RunningProgram::~RunningProgram()
+{
+    close();
+}
+
+bool RunningProgram::close()
+{
+    if (!process.hProcess)
+        return true;
+    if (mainWindow)
+        PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+    bool ended = WaitForSingleObject(process.hProcess, 10'000) == WAIT_OBJECT_0;
+    if (!ended)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    process = {};
+    mainWindow = nullptr;
+    return ended;
+}
+
+std::wstring RunningProgram::besideThisTest()
+{
+    std::vector<wchar_t> path(MAX_PATH);
+    while (GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())) == path.size())
+        path.resize(path.size() * 2);
+    std::wstring folder(path.data());
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + L"personalausweisnummer.exe";
+}
+
+HWND RunningProgram::control(int declarationIndex) const
+{
+    ChildSearch search{kFirstControlId + declarationIndex, nullptr};
+    EnumChildWindows(mainWindow, findChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND RunningProgram::focus() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(process.dwThreadId, &info);
+    return info.hwndFocus;
+}
+
+bool RunningProgram::showsAnotherWindow() const
+{
+    WindowSearch search{process.dwProcessId, nullptr, 0};
+    EnumWindows(countVisibleWindows, reinterpret_cast<LPARAM>(&search));
+    return search.visible > 1;
+}
+
+bool RunningProgram::activate() const
+{
+    SetForegroundWindow(mainWindow);
+    return waitFor([this] { return GetForegroundWindow() == mainWindow; });
+}
+
+void RunningProgram::press(WORD virtualKey, bool shift) const
+{
+    std::vector<INPUT> inputs;
+    if (shift)
+        inputs.push_back(key(VK_SHIFT, false));
+    inputs.push_back(key(virtualKey, false));
+    inputs.push_back(key(virtualKey, true));
+    if (shift)
+        inputs.push_back(key(VK_SHIFT, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    settle();
+}
+
+void RunningProgram::clickAt(HWND control, POINT point) const
+{
+    ClientToScreen(control, &point);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT inputs[3]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, width - 1);
+        input.mi.dy = MulDiv(point.y, 65535, height - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    }
+    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+    settle();
+}
+
+void RunningProgram::settle() const
+{
+    // Input is queued; a short pause lets it arrive, and a sent message
+    // returns once the program is back in its message loop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitForInputIdle(process.hProcess, 2'000);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(mainWindow, WM_NULL, 0, 0, SMTO_NORMAL, 2'000, &ignored);
+}
+
+bool RunningProgram::waitFor(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::wstring RunningProgram::text(HWND control)
+{
+    const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+void RunningProgram::setText(HWND control, const std::wstring& text)
+{
+    SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool RunningProgram::putOnClipboard(const std::wstring& text)
+{
+    if (!OpenClipboard(nullptr))
+        return false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!placed)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+    return placed;
+}

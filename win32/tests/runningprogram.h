@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program started as a process of its own, its window found, and driven
+// from outside through the Windows API alone.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class RunningProgram {
+public:
+    // Starts the program and waits for its window; window() is null if none came.
+    explicit RunningProgram(const std::wstring& path);
+    // Closes the window and waits for the process to end.
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // personalausweisnummer.exe in the folder of the running test.
+    static std::wstring besideThisTest();
+
+    HWND window() const { return mainWindow; }
+    // The control numbered by its place in the window class's declaration order.
+    HWND control(int declarationIndex) const;
+    // The control that has the keyboard focus in the program.
+    HWND focus() const;
+    // Whether the process still has a visible top-level window beside the main one.
+    bool showsAnotherWindow() const;
+
+    // Brings the window to the front, so that keyboard input reaches it.
+    bool activate() const;
+    // Sends a key press, with Shift held if asked, and waits until the program has handled it.
+    void press(WORD key, bool shift = false) const;
+    // Clicks with the left mouse button at a point of a control's client area.
+    void clickAt(HWND control, POINT point) const;
+    // Waits until the program has handled what was sent to it.
+    void settle() const;
+
+    // Waits up to two seconds for a condition.
+    static bool waitFor(const std::function<bool()>& condition);
+    static std::wstring text(HWND control);
+    static void setText(HWND control, const std::wstring& text);
+    static bool putOnClipboard(const std::wstring& text);
+
+    // Ends the process and tells whether it ended.
+    bool close();
+
+private:
+    PROCESS_INFORMATION process{};
+    HWND mainWindow{};
+};

@@ -1,0 +1,543 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program as a user meets it: started as a process of its own, found by
+// its window, and driven through the Windows API alone (window messages, the
+// clipboard, keyboard and mouse input), the way a screen reader or an
+// automation tool would. Expected places, texts and check digits are the
+// designed layout and sums worked out by hand, not taken from the program.
+
+#include "runningprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every control in the order the window class declares it, which numbers it
+// (controlid.h), with its parent, its place and size in the parent, and its
+// caption or default text.
+struct DesignedControl {
+    const char* name;
+    const char* parent; // "" for the window itself
+    int left, top, width, height;
+    const wchar_t* text;
+    bool isLabel;
+};
+
+// The sixteen lines of the rule; the blanks at the end of lines belong to it.
+const wchar_t kRule[] =
+    L"Die Prüfziffern bei Seriennummer, Geburtsdatum \r\n"
+    L"und Ablaufdatum beziehen sich jeweils nur auf \r\n"
+    L"diese Zahlengruppen. \r\n"
+    L"Die letzte Prüfziffer bezieht sich auf alle Zahlen \r\n"
+    L"der Zeile, einschließlich der vorhergehenden \r\n"
+    L"Prüfziffern. \r\n"
+    L"\r\n"
+    L"Die Prüfziffern werden berechnet, indem die \r\n"
+    L"jeweils erste Stelle der Zahlengruppe mit 7, die \r\n"
+    L"zweite mit 3, die dritte mit 1, die vierte wieder \r\n"
+    L"mit 7 usw. multipliziert wird. \r\n"
+    L"Die Ergebnisse werden addiert und von der \r\n"
+    L"Summe nur die Einerstelle berücksichtigt.\r\n"
+    L"Dies ist die entsprechende Prüfziffer.\r\n"
+    L"\r\n"
+    L"Buchstabenwert: A = 10, B = 11, usw.";
+
+const DesignedControl kDesign[] = {
+    {"P6", "", 0, 0, 905, 363, L"", false},
+    {"panummer", "P6", 0, 0, 905, 363, L"", false},
+    {"P59", "panummer", 0, 0, 905, 97, L"", false},
+    {"P60", "panummer", 0, 97, 905, 266, L"", false},
+    {"L80", "P59", 24, 16, 0, 0, L"BKZ", true},
+    {"L77", "P59", 96, 16, 0, 0, L"AWN", true},
+    {"L72", "P59", 168, 16, 0, 0, L"PZ", true},
+    {"L76", "P59", 208, 16, 0, 0, L"N", true},
+    {"L74", "P59", 264, 16, 0, 0, L"GebDat", true},
+    {"L75", "P59", 344, 16, 0, 0, L"PZ", true},
+    {"L55", "P59", 400, 16, 0, 0, L"GülDat", true},
+    {"L56", "P59", 480, 16, 0, 0, L"PZ", true},
+    {"L57", "P59", 600, 16, 0, 0, L"PZ", true},
+    {"L58", "P59", 24, 36, 0, 0, L"XXXX", true},
+    {"L61", "P59", 96, 36, 0, 0, L"YYYYY", true},
+    {"L62", "P59", 264, 36, 0, 0, L"JJMMTT", true},
+    {"L65", "P59", 400, 36, 0, 0, L"JJMMTT", true},
+    {"eBKZ", "P59", 24, 56, 57, 26, L"T122", false},
+    {"E12", "P59", 94, 56, 65, 26, L"00129", false},
+    {"E10", "P59", 262, 56, 75, 26, L"640812", false},
+    {"ePZ1", "P59", 168, 56, 25, 26, L"", false},
+    {"ePZ2", "P59", 344, 56, 25, 26, L"", false},
+    {"E11", "P59", 398, 56, 73, 26, L"171031", false},
+    {"ePZ3", "P59", 480, 56, 25, 26, L"", false},
+    {"ePZ4", "P59", 600, 56, 25, 26, L"", false},
+    {"D22", "P59", 656, 56, 225, 25, L"Ausweisnummer berechnen", false},
+    {"P62", "P60", 352, 0, 553, 266, L"", false},
+    {"P63", "P62", 0, 0, 553, 244, L"", false},
+    {"P61", "P60", 0, 0, 352, 266, L"", false},
+    {"L59", "P59", 200, 58, 0, 0, L"D<<", true},
+    {"L67", "P59", 376, 58, 0, 0, L"<", true},
+    {"L68", "P59", 512, 58, 0, 0, L"<<<<<<", true},
+    {"Me4", "P63", 0, 0, 553, 244, L"", false},
+    {"L69", "P61", 16, 8, 0, 0, kRule, true},
+};
+
+int declarationIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < std::size(kDesign); ++i) {
+        if (name == kDesign[i].name)
+            return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no control " << name;
+    return 0;
+}
+
+// The captions' font: "Verdana" at a pixel height, as the system substitutes it.
+SIZE captionExtent(const std::wstring& caption, int pixelHeight)
+{
+    HDC dc = GetDC(nullptr);
+    HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, L"Verdana");
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT extent{};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return {extent.right, extent.bottom};
+}
+
+std::vector<std::wstring> lines(const std::wstring& text)
+{
+    std::vector<std::wstring> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+        result.push_back(text.substr(start, end - start));
+    result.push_back(text.substr(start));
+    return result;
+}
+
+// The thirteen lines for the default serial number, as the rule works them out.
+const std::vector<std::wstring> kDefaultExplanation{
+    L"Berechne Prüfziffer für BKZ (T122) und AWN (00129)",
+    L" T mit Gewichtung 7 = 203",
+    L" 1 mit Gewichtung 3 = 3",
+    L" 2 mit Gewichtung 1 = 2",
+    L" 2 mit Gewichtung 7 = 14",
+    L" 0 mit Gewichtung 3 = 0",
+    L" 0 mit Gewichtung 1 = 0",
+    L" 1 mit Gewichtung 7 = 7",
+    L" 2 mit Gewichtung 3 = 6",
+    L" 9 mit Gewichtung 1 = 9",
+    L"Summe aller z = 244",
+    L"Prüfziffer ist die letzte Ziffer",
+    L"PZ = 4",
+};
+
+// One program for a whole suite: starting it under Wine takes a while, and
+// each test sets every text it reads.
+class SharedProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { program = new RunningProgram(RunningProgram::besideThisTest()); }
+    static void TearDownTestSuite()
+    {
+        delete program;
+        program = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(program->window()) << "the program's window did not appear"; }
+
+    static HWND control(std::string_view name) { return program->control(declarationIndex(name)); }
+    static std::wstring text(std::string_view name) { return RunningProgram::text(control(name)); }
+
+    static void enter(const wchar_t* bkz, const wchar_t* awn, const wchar_t* gebDat, const wchar_t* guelDat)
+    {
+        RunningProgram::setText(control("eBKZ"), bkz);
+        RunningProgram::setText(control("E12"), awn);
+        RunningProgram::setText(control("E10"), gebDat);
+        RunningProgram::setText(control("E11"), guelDat);
+    }
+
+    static void click() { SendMessageW(control("D22"), BM_CLICK, 0, 0); }
+
+    static std::vector<std::wstring> checkDigits()
+    {
+        return {text("ePZ1"), text("ePZ2"), text("ePZ3"), text("ePZ4")};
+    }
+
+    static RunningProgram* program;
+};
+
+RunningProgram* SharedProgram::program = nullptr;
+
+// Place, size and caption of each control.
+
+class Layout : public SharedProgram, public ::testing::WithParamInterface<DesignedControl> {};
+
+TEST_P(Layout, ControlStandsWhereItWasDesigned)
+{
+    const DesignedControl& designed = GetParam();
+    const HWND hwnd = control(designed.name);
+    ASSERT_TRUE(hwnd);
+    const HWND parent = *designed.parent ? control(designed.parent) : program->window();
+    EXPECT_EQ(GetParent(hwnd), parent);
+
+    RECT place;
+    GetWindowRect(hwnd, &place);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, designed.left);
+    EXPECT_EQ(place.top, designed.top);
+
+    // A caption takes the size of its text: in Verdana that is the designed
+    // size, elsewhere whatever the substitute font needs.
+    SIZE size{designed.width, designed.height};
+    if (designed.isLabel)
+        size = captionExtent(designed.text, designed.parent == std::string_view("P59") ? 16 : 12);
+    EXPECT_EQ(place.right - place.left, size.cx);
+    EXPECT_EQ(place.bottom - place.top, size.cy);
+}
+
+TEST_P(Layout, ControlShowsItsCaptionOrDefault)
+{
+    const DesignedControl& designed = GetParam();
+    if (std::string_view(designed.name) == "Me4" || std::string_view(designed.name).starts_with("ePZ"))
+        GTEST_SKIP() << "a click fills it; the suite's order is not fixed";
+    EXPECT_EQ(text(designed.name), designed.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, Layout, ::testing::ValuesIn(kDesign),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharedProgram, WindowHasAFixedFrameAndTheDesignedClientArea)
+{
+    const HWND window = program->window();
+    EXPECT_EQ(RunningProgram::text(window), L"Personalausweisnummer");
+
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "the user must not resize it";
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 905);
+    EXPECT_EQ(client.bottom, 363);
+
+    RECT frame;
+    GetWindowRect(window, &frame);
+    RECT workArea;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    EXPECT_NEAR((frame.left - workArea.left) * 2, (workArea.right - workArea.left) - (frame.right - frame.left), 1);
+    EXPECT_NEAR((frame.top - workArea.top) * 2, (workArea.bottom - workArea.top) - (frame.bottom - frame.top), 1);
+}
+
+TEST_F(SharedProgram, FieldsAndTextAreaHaveNoLengthLimitOfTheirOwn)
+{
+    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"})
+        EXPECT_GE(static_cast<std::uint64_t>(SendMessageW(control(name), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu) << name;
+}
+
+// The text area: navy "Verdana" at 13 pixels on white, no border, no scroll
+// bars, lines wrapped, Enter a new line.
+TEST_F(SharedProgram, TextAreaIsAWrappingMultiLineEditWithoutBorderOrScrollBars)
+{
+    const HWND area = control("Me4");
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(area, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(area, GWL_EXSTYLE));
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_TRUE(style & ES_WANTRETURN);
+    EXPECT_FALSE(style & (WS_BORDER | WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL));
+    EXPECT_FALSE(exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+
+    enter(L"T122", L"00129", L"640812", L"171031");
+    click();
+    const auto first = static_cast<short>(HIWORD(SendMessageW(area, EM_POSFROMCHAR, 0, 0)));
+    const auto second = static_cast<short>(HIWORD(SendMessageW(area, EM_POSFROMCHAR,
+        static_cast<WPARAM>(SendMessageW(area, EM_LINEINDEX, 1, 0)), 0)));
+    EXPECT_EQ(second - first, captionExtent(L"X", 13).cy) << "the line height of Verdana at 13 pixels";
+}
+
+// Clicks, as the rule works them out.
+
+TEST_F(SharedProgram, SecondClickGivesTheSameDigitsAndReplacesTheExplanation)
+{
+    enter(L"T122", L"00129", L"640812", L"171031");
+    for (int click = 1; click <= 2; ++click) {
+        SharedProgram::click();
+        EXPECT_EQ(checkDigits(), (std::vector<std::wstring>{L"4", L"5", L"9", L"4"})) << "click " << click;
+        EXPECT_EQ(lines(text("Me4")), kDefaultExplanation) << "click " << click;
+    }
+    EXPECT_EQ(text("eBKZ"), L"T122") << "the inputs keep their texts";
+}
+
+TEST_F(SharedProgram, TypedCheckDigitIsOverwrittenAndPlaysNoPart)
+{
+    enter(L"T122", L"00129", L"640812", L"171031");
+    RunningProgram::setText(control("ePZ2"), L"7");
+    RunningProgram::setText(control("Me4"), L"getippt\r\n");
+    click();
+    // With the typed 7 the line would be T12200129464081271710319, sum 448, "8".
+    EXPECT_EQ(checkDigits(), (std::vector<std::wstring>{L"4", L"5", L"9", L"4"}));
+    EXPECT_EQ(lines(text("Me4")), kDefaultExplanation);
+}
+
+struct ClickCase {
+    const char* name;
+    const wchar_t* bkz;
+    const wchar_t* awn;
+    const wchar_t* gebDat;
+    const wchar_t* guelDat;
+    std::vector<std::wstring> digits;
+    std::size_t explanationLines;
+    const wchar_t* heading;
+    const wchar_t* sumLine;
+    const wchar_t* lastLine;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Clicks : public SharedProgram, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(Clicks, GiveTheWorkedOutDigitsAndExplanation)
+{
+    const ClickCase& c = GetParam();
+    enter(c.bkz, c.awn, c.gebDat, c.guelDat);
+    click();
+    EXPECT_EQ(checkDigits(), c.digits);
+    const std::vector<std::wstring> explanation = lines(text("Me4"));
+    ASSERT_EQ(explanation.size(), c.explanationLines);
+    EXPECT_EQ(explanation.front(), c.heading);
+    EXPECT_EQ(explanation[explanation.size() - 3], c.sumLine);
+    EXPECT_EQ(explanation.back(), c.lastLine);
+}
+
+// Sums by hand, weights 7 3 1 and digits at their value, every other
+// character at its code page 1252 byte minus 55. Dates 640812 (sum 115, "5")
+// and 171031 (sum 39, "9") unless a row says otherwise.
+INSTANTIATE_TEST_SUITE_P(WorkedSums, Clicks, ::testing::Values(
+    // ü 0xFC = 197, € 0x80 = 73: 197·7 + 73·3 + 10·1 + 1·7 = 1615;
+    // line "ü€A100000564081251710319" sums to 1812.
+    ClickCase{"CodePage1252Letters", L"ü€A1", L"00000", L"640812", L"171031",
+              {L"5", L"5", L"9", L"2"}, 13, L"Berechne Prüfziffer für BKZ (ü€A1) und AWN (00000)",
+              L"Summe aller z = 1615", L"PZ = 5"},
+    // ā is not in code page 1252 and counts as "?" (8), not as a best-fit "a":
+    // 8·7 + 41 = 97; line "?12200129764081251710319" sums to 308.
+    ClickCase{"OutsideCodePage1252", L"ā122", L"00129", L"640812", L"171031",
+              {L"7", L"5", L"9", L"8"}, 13, L"Berechne Prüfziffer für BKZ (?122) und AWN (00129)",
+              L"Summe aller z = 97", L"PZ = 7"},
+    // A character outside the Basic Multilingual Plane is one "?", not two.
+    ClickCase{"Emoji", L"\U0001F600" L"122", L"00129", L"640812", L"171031",
+              {L"7", L"5", L"9", L"8"}, 13, L"Berechne Prüfziffer für BKZ (?122) und AWN (00129)",
+              L"Summe aller z = 97", L"PZ = 7"},
+    // t = 61: 427 + 41 = 468; line sums to 686.
+    ClickCase{"LowerCase", L"t122", L"00129", L"640812", L"171031",
+              {L"8", L"5", L"9", L"6"}, 13, L"Berechne Prüfziffer für BKZ (t122) und AWN (00129)",
+              L"Summe aller z = 468", L"PZ = 8"},
+    // A blank counts -23: -161 gives "-1", and the "-" enters the last line,
+    // " -100": -161 - 30 + 1 = -190, "0".
+    ClickCase{"BlankAlone", L" ", L"", L"", L"",
+              {L"-1", L"0", L"0", L"0"}, 5, L"Berechne Prüfziffer für BKZ ( ) und AWN ()",
+              L"Summe aller z = -161", L"PZ = -1"},
+    // 6·7 + 4·3 - 23 + 8·7 + 1·3 + 2·1 = 92; line sums to 264.
+    ClickCase{"BlankInADate", L"T122", L"00129", L"64 812", L"171031",
+              {L"4", L"2", L"9", L"4"}, 13, L"Berechne Prüfziffer für BKZ (T122) und AWN (00129)",
+              L"Summe aller z = 244", L"PZ = 4"},
+    // Two characters: 203 + 3 = 206, explained in 2 + 4 lines; line sums to 416.
+    ClickCase{"ShortSerial", L"T1", L"", L"640812", L"171031",
+              {L"6", L"5", L"9", L"6"}, 6, L"Berechne Prüfziffer für BKZ (T1) und AWN ()",
+              L"Summe aller z = 206", L"PZ = 6"},
+    ClickCase{"Empty", L"", L"", L"", L"",
+              {L"0", L"0", L"0", L"0"}, 4, L"Berechne Prüfziffer für BKZ () und AWN ()",
+              L"Summe aller z = 0", L"PZ = 0"},
+    // Ten characters: PZ1 covers all (290), the explanation the first nine (227).
+    ClickCase{"TenCharacterSerial", L"T1220", L"00129", L"640812", L"171031",
+              {L"0", L"5", L"9", L"2"}, 13, L"Berechne Prüfziffer für BKZ (T1220) und AWN (00129)",
+              L"Summe aller z = 227", L"PZ = 7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A paste keeps what stands before the first line break.
+
+struct PasteCase {
+    const char* name;
+    const wchar_t* before;
+    int selectionStart, selectionEnd;
+    const wchar_t* pasted;
+    const wchar_t* after;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Paste : public SharedProgram, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, KeepsTheFirstLine)
+{
+    const PasteCase& c = GetParam();
+    const HWND field = control("eBKZ");
+    RunningProgram::setText(field, c.before);
+    SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(c.selectionStart), c.selectionEnd);
+    ASSERT_TRUE(RunningProgram::putOnClipboard(c.pasted));
+    SendMessageW(field, WM_PASTE, 0, 0);
+    EXPECT_EQ(RunningProgram::text(field), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, Paste, ::testing::Values(
+    PasteCase{"CrLf", L"", 0, 0, L"T122\r\n00129\r\n", L"T122"},
+    PasteCase{"Lf", L"", 0, 0, L"T122\n00129", L"T122"},
+    PasteCase{"IntoTheMiddle", L"ABCD", 2, 2, L"T122\r\n00129", L"ABT122CD"},
+    PasteCase{"OverASelection", L"ABCD", 0, 4, L"T122\r\n", L"T122"},
+    PasteCase{"BreakFirst", L"ABCD", 4, 4, L"\r\nT122", L"ABCD"},
+    PasteCase{"NoBreak", L"", 0, 0, L"T122", L"T122"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharedProgram, LongSerialNumberWrapsInsideTheTextArea)
+{
+    const std::wstring letters(90, L'A');
+    enter(letters.c_str(), L"00129", L"640812", L"171031");
+    click();
+    const HWND area = control("Me4");
+    const auto displayed = SendMessageW(area, EM_GETLINECOUNT, 0, 0);
+    EXPECT_GT(displayed, 13) << "the heading takes more than one line";
+
+    // The first line breaks at a blank, before the word that does not fit.
+    const std::wstring explanation = text("Me4");
+    const auto firstLength = SendMessageW(area, EM_LINELENGTH, 0, 0);
+    EXPECT_EQ(explanation.substr(0, static_cast<std::size_t>(firstLength)), L"Berechne Prüfziffer für BKZ ");
+
+    // Every line that shows it ends inside the area.
+    RECT client;
+    GetClientRect(area, &client);
+    for (WPARAM line = 0; line < static_cast<WPARAM>(displayed); ++line) {
+        const auto start = SendMessageW(area, EM_LINEINDEX, line, 0);
+        const auto length = SendMessageW(area, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+        if (length == 0)
+            continue;
+        const auto last = SendMessageW(area, EM_POSFROMCHAR, static_cast<WPARAM>(start + length - 1), 0);
+        EXPECT_LT(static_cast<short>(LOWORD(last)), client.right) << "line " << line;
+    }
+}
+
+// Wine's multi-line EDIT lays out a long word in time quadratic in its length
+// (30,000 characters took 8.5 s), so this stays at 10,000.
+TEST_F(SharedProgram, TenThousandCharacterClickIsTimed)
+{
+    const std::wstring letters(10'000, L'A');
+    enter(letters.c_str(), L"00129", L"640812", L"171031");
+    const auto start = std::chrono::steady_clock::now();
+    click();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("click with a 10,000-character BKZ: %.3f s\n", took.count());
+    RecordProperty("click_seconds", std::to_string(took.count()));
+    // 3,333 rounds of A·7 + A·3 + A·1 = 366,630, the last A·7 = 70, then
+    // 0·3 + 0·1 + 1·7 + 2·3 + 9·1 = 22: 366,722.
+    EXPECT_EQ(text("ePZ1"), L"2");
+    EXPECT_EQ(lines(text("Me4")).size(), 13u);
+    EXPECT_LT(took.count(), 30.0);
+}
+
+// Keyboard and mouse, each test on a program just started.
+
+class FreshProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.window()) << "the program's window did not appear";
+        ASSERT_TRUE(program.activate()) << "the window did not come to the front";
+    }
+
+    HWND control(std::string_view name) const { return program.control(declarationIndex(name)); }
+    static DWORD selection(HWND field) { return static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0)); }
+    static DWORD whole(HWND field)
+    {
+        return MAKELONG(0, static_cast<WORD>(RunningProgram::text(field).size()));
+    }
+
+    void tabTo(std::string_view name) const
+    {
+        for (int presses = 0; presses < 12 && program.focus() != control(name); ++presses)
+            program.press(VK_TAB);
+        ASSERT_EQ(program.focus(), control(name));
+    }
+
+    RunningProgram program{RunningProgram::besideThisTest()};
+};
+
+TEST_F(FreshProgram, StartsInTheFirstFieldWithItsTextSelected)
+{
+    EXPECT_EQ(program.focus(), control("eBKZ"));
+    EXPECT_EQ(selection(control("eBKZ")), whole(control("eBKZ")));
+}
+
+TEST_F(FreshProgram, TabFollowsTheDesignedOrderAndSelectsEachField)
+{
+    const char* const order[] = {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4", "eBKZ"};
+    RunningProgram::setText(control("ePZ3"), L"3");
+    for (const char* name : order) {
+        program.press(VK_TAB);
+        ASSERT_EQ(program.focus(), control(name)) << "Tab should reach " << name;
+        if (std::string_view(name) != "D22" && std::string_view(name) != "Me4")
+            EXPECT_EQ(selection(control(name)), whole(control(name))) << name;
+    }
+    EXPECT_EQ(RunningProgram::text(control("Me4")), L"") << "Tab leaves the text area without a trace";
+    program.press(VK_TAB, true);
+    EXPECT_EQ(program.focus(), control("Me4")) << "Shift+Tab goes back";
+    program.press(VK_TAB, true);
+    EXPECT_EQ(program.focus(), control("D22"));
+}
+
+TEST_F(FreshProgram, MouseClickIntoAFieldSelectsNothing)
+{
+    const HWND field = control("E10");
+    program.clickAt(field, {4, 8});
+    ASSERT_EQ(program.focus(), field);
+    EXPECT_EQ(LOWORD(selection(field)), HIWORD(selection(field))) << "only the caret, no selection";
+}
+
+TEST_F(FreshProgram, EnterOnTheFocusedButtonPressesIt)
+{
+    tabTo("D22");
+    program.press(VK_RETURN);
+    EXPECT_EQ(RunningProgram::text(control("ePZ4")), L"4");
+    EXPECT_EQ(program.focus(), control("D22")) << "the click does not move the focus";
+}
+
+TEST_F(FreshProgram, EnterInAFieldComputesNothing)
+{
+    program.press(VK_RETURN);
+    EXPECT_EQ(RunningProgram::text(control("ePZ1")), L"");
+    EXPECT_EQ(RunningProgram::text(control("eBKZ")), L"T122");
+}
+
+TEST_F(FreshProgram, EnterInTheTextAreaMakesANewLine)
+{
+    tabTo("Me4");
+    program.press(VK_RETURN);
+    program.press(VK_RETURN);
+    EXPECT_EQ(RunningProgram::text(control("Me4")), L"\r\n\r\n");
+    EXPECT_EQ(program.focus(), control("Me4"));
+}
+
+TEST_F(FreshProgram, HelpKeyShowsNothing)
+{
+    program.press(VK_F1);
+    EXPECT_FALSE(program.showsAnotherWindow());
+    EXPECT_EQ(program.focus(), control("eBKZ"));
+}
+
+TEST_F(FreshProgram, ClosingTheWindowEndsTheProgram)
+{
+    EXPECT_TRUE(program.close());
+}
+
+} // namespace
