@@ -488,8 +488,9 @@ TEST_F(FreshProgram, TabFollowsTheDesignedOrderAndSelectsEachField)
     for (const char* name : order) {
         program.press(VK_TAB);
         ASSERT_EQ(program.focus(), control(name)) << "Tab should reach " << name;
-        if (std::string_view(name) != "D22" && std::string_view(name) != "Me4")
+        if (std::string_view(name) != "D22" && std::string_view(name) != "Me4") {
             EXPECT_EQ(selection(control(name)), whole(control(name))) << name;
+        }
     }
     EXPECT_EQ(RunningProgram::text(control("Me4")), L"") << "Tab leaves the text area without a trace";
     program.press(VK_TAB, true);
