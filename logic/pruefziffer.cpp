@@ -51,7 +51,7 @@ AnsiText getPZ(const AnsiText& text)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t length = text.size();
 
-    // 64 bits: a long enough text overflows the 32-bit sum of the original rule.
+    // 64 bits: a text of some megabytes would overflow a 32-bit sum.
     std::int64_t sum = 0;
     std::size_t i = 0;
 
