@@ -59,14 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 + input.GuelDat + result.PZ3));
 
     const auto lines = getPZ1Trace(input.BKZ, input.AWN);
-    const std::size_t traced = std::min<std::size_t>(serial.size(), 9);
-    require(lines.size() == traced + 4);
+    const std::size_t traced = reference::tracedCharacters(serial.size());
+    require(lines.size() == reference::explanationLines(serial.size()));
     require(lines[0] == "Berechne Pr\xFC" "fziffer f\xFC" "r BKZ (" + input.BKZ + ") und AWN ("
                             + input.AWN + ")");
     const std::int64_t sum = numberAfter(lines[traced + 1], "Summe aller z = ");
     require(sum == reference::sum(serial.substr(0, traced)));
     require(lines[traced + 2] == "Pr\xFC" "fziffer ist die letzte Ziffer");
-    require(numberAfter(lines[traced + 3], "PZ = ") == sum % 10);
     require(lines[traced + 3] == "PZ = " + std::to_string(sum % 10));
     return 0;
 }

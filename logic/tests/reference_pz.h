@@ -5,6 +5,8 @@
 // reference the tests and the fuzzer hold the fast implementation to.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +28,19 @@ inline std::int64_t sum(std::string_view text)
 inline std::string checkDigit(std::string_view text)
 {
     return std::to_string(sum(text) % 10);
+}
+
+// The explanation of the first check digit: a heading, one line for each of
+// the serial number's first nine characters that exists, then the sum, the
+// rule and "PZ = …".
+inline std::size_t tracedCharacters(std::size_t serialLength)
+{
+    return std::min<std::size_t>(serialLength, 9);
+}
+
+inline std::size_t explanationLines(std::size_t serialLength)
+{
+    return 1 + tracedCharacters(serialLength) + 3;
 }
 
 } // namespace reference

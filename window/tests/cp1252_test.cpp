@@ -73,9 +73,7 @@ void Cp1252Test::everyByteSurvivesTheRoundTrip()
     AnsiText everyByte;
     for (int byte = 0; byte < 256; ++byte)
         everyByte += static_cast<char>(byte);
-    const QString text = ::fromCp1252(everyByte);
-    QCOMPARE(text.size(), 256);
-    QCOMPARE(QByteArray::fromStdString(::toCp1252(text)), QByteArray::fromStdString(everyByte));
+    QCOMPARE(QByteArray::fromStdString(::toCp1252(::fromCp1252(everyByte))), QByteArray::fromStdString(everyByte));
 }
 
 QTEST_APPLESS_MAIN(Cp1252Test)

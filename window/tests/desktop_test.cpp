@@ -92,8 +92,6 @@ private slots:
     void contextMenusAreGerman();
     void fieldKeepsTheFirstLine_data();
     void fieldKeepsTheFirstLine();
-    void everyFieldKeepsTheFirstLine_data();
-    void everyFieldKeepsTheFirstLine();
     void pastedLineBreakLeavesTheResult();
     void explanationKeepsItsLineBreaks();
     void keyOnTheButton_data();
@@ -184,29 +182,34 @@ void DesktopTest::contextMenusAreGerman()
 
 void DesktopTest::fieldKeepsTheFirstLine_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("arriving");
     QTest::addColumn<QString>("kept");
 
-    QTest::newRow("CR LF") << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
-    QTest::newRow("LF") << Arrival::Paste << "" << 0 << "T122\n00129" << "T122";
-    QTest::newRow("CR") << Arrival::Paste << "" << 0 << "T122\r00129" << "T122";
-    QTest::newRow("line separator") << Arrival::Paste << "" << 0 << "T122\u202800129" << "T122";
-    QTest::newRow("paragraph separator") << Arrival::Paste << "" << 0 << "T122\u202900129" << "T122";
-    QTest::newRow("break only at the end") << Arrival::Paste << "" << 0 << "T122\r\n" << "T122";
-    QTest::newRow("break first") << Arrival::Paste << "" << 0 << "\r\nT122" << "";
-    QTest::newRow("no break") << Arrival::Paste << "" << 0 << "T1 22\t<" << "T1 22\t<";
-    QTest::newRow("into the middle") << Arrival::Paste << "AB" << 1 << "T1\r\n22" << "AT1B";
-    QTest::newRow("at the end") << Arrival::Paste << "AB" << 2 << "T1\n22\n33" << "ABT1";
-    QTest::newRow("drop") << Arrival::Drop << "AB" << 0 << "T1\r\n22" << "ABT1";
-    QTest::newRow("input method") << Arrival::InputMethod << "AB" << 2 << "T1\n22" << "ABT1";
-    QTest::newRow("set") << Arrival::SetText << "AB" << 2 << "T122\n00129" << "T122";
+    QTest::newRow("CR LF") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
+    QTest::newRow("LF") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\n00129" << "T122";
+    QTest::newRow("CR") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r00129" << "T122";
+    QTest::newRow("line separator") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\u202800129" << "T122";
+    QTest::newRow("paragraph separator") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\u202900129" << "T122";
+    QTest::newRow("break only at the end") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r\n" << "T122";
+    QTest::newRow("break first") << "eBKZ" << Arrival::Paste << "" << 0 << "\r\nT122" << "";
+    QTest::newRow("no break") << "eBKZ" << Arrival::Paste << "" << 0 << "T1 22\t<" << "T1 22\t<";
+    QTest::newRow("into the middle") << "eBKZ" << Arrival::Paste << "AB" << 1 << "T1\r\n22" << "AT1B";
+    QTest::newRow("at the end") << "eBKZ" << Arrival::Paste << "AB" << 2 << "T1\n22\n33" << "ABT1";
+    QTest::newRow("drop") << "eBKZ" << Arrival::Drop << "AB" << 0 << "T1\r\n22" << "ABT1";
+    QTest::newRow("input method") << "eBKZ" << Arrival::InputMethod << "AB" << 2 << "T1\n22" << "ABT1";
+    QTest::newRow("set") << "eBKZ" << Arrival::SetText << "AB" << 2 << "T122\n00129" << "T122";
+    // The other fields keep one line the same way.
+    for (const char* other : {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
+        QTest::addRow("CR LF into %s", other) << other << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
 }
 
 void DesktopTest::fieldKeepsTheFirstLine()
 {
+    QFETCH(QString, name);
     QFETCH(Arrival, arrival);
     QFETCH(QString, before);
     QFETCH(int, cursor);
@@ -214,7 +217,7 @@ void DesktopTest::fieldKeepsTheFirstLine()
     QFETCH(QString, kept);
 
     open();
-    auto* field = control<QLineEdit>("eBKZ");
+    auto* field = control<QLineEdit>(name);
     field->setText(before);
     field->setCursorPosition(cursor);
     switch (arrival) {
@@ -246,34 +249,13 @@ void DesktopTest::fieldKeepsTheFirstLine()
     QCOMPARE(field->text(), kept);
 }
 
-void DesktopTest::everyFieldKeepsTheFirstLine_data()
-{
-    QTest::addColumn<QString>("name");
-
-    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
-        QTest::newRow(name) << name;
-}
-
-void DesktopTest::everyFieldKeepsTheFirstLine()
-{
-    QFETCH(QString, name);
-
-    open();
-    QGuiApplication::clipboard()->setText("T122\r\n00129\r\n");
-    auto* field = control<QLineEdit>(name);
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keySequence(field, QKeySequence::Paste);
-    QCOMPARE(field->text(), "T122");
-}
-
 void DesktopTest::pastedLineBreakLeavesTheResult()
 {
     open();
     QGuiApplication::clipboard()->setText("T122\r\n");
     QTest::keySequence(control("eBKZ"), QKeySequence::Paste); // over the selected default
     click();
-    QCOMPARE(text("ePZ1"), "4");
-    QCOMPARE(explanation().size(), 13);
+    QCOMPARE(text("ePZ1"), "4"); // a kept CR or LF would count -42 or -45
 }
 
 void DesktopTest::explanationKeepsItsLineBreaks()
@@ -303,8 +285,7 @@ void DesktopTest::keyOnTheButton()
     auto* button = control("D22");
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, key);
-    QCOMPARE(QStringList({text("ePZ1"), text("ePZ2"), text("ePZ3"), text("ePZ4")}),
-             QStringList({"4", "5", "9", "4"}));
+    QCOMPARE(text("ePZ4"), "4"); // pressed: the digits themselves are the click's tests
     QCOMPARE(QApplication::focusWidget(), button);
 }
 

@@ -76,7 +76,8 @@ void StressTest::thousandClicksKeepTheExplanationAndTheMemory()
     const long growth = residentBytes() - before;
 
     qInfo("resident memory grew by %ld bytes over 1,000 clicks", growth);
-    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(), 13);
+    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(),
+             static_cast<int>(reference::explanationLines(9)));
     if (kResidentSizeMeansLeaks)
         QVERIFY2(growth <= 1024 * 1024, qPrintable(QString::number(growth)));
 }
@@ -124,12 +125,10 @@ void StressTest::hostilePaste()
     QCOMPARE(text("ePZ4"), QString::fromStdString(reference::checkDigit(
                                typed + typed + pz1 + typed + pz23 + typed + pz23)));
 
-    // A heading, a line per traced character (at most nine), the sum, the rule
-    // and the result of the traced characters' sum.
     const std::string serial = typed + typed;
-    const std::size_t traced = std::min<std::size_t>(serial.size(), 9);
+    const std::size_t traced = reference::tracedCharacters(serial.size());
     const auto* me4 = control<QPlainTextEdit>("Me4");
-    QCOMPARE(me4->document()->blockCount(), static_cast<int>(traced + 4));
+    QCOMPARE(me4->document()->blockCount(), static_cast<int>(reference::explanationLines(serial.size())));
     QCOMPARE(me4->document()->lastBlock().text(),
              QStringLiteral("PZ = %1").arg(reference::sum(serial.substr(0, traced)) % 10));
 }

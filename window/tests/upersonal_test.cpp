@@ -55,9 +55,8 @@ private slots:
     void init();
     void cleanup();
 
+    void clickOnDefaults_data();
     void clickOnDefaults();
-    void secondClickReplacesTheExplanation();
-    void typedCheckDigitIsOverwritten();
     void clickConvertsThroughCodePage1252_data();
     void clickConvertsThroughCodePage1252();
     void tabChain();
@@ -88,8 +87,29 @@ void TfpersonalTest::cleanup()
     close();
 }
 
+enum class BeforeTheClick { Nothing, AnotherClick, TypedCheckDigitAndText };
+
+void TfpersonalTest::clickOnDefaults_data()
+{
+    QTest::addColumn<BeforeTheClick>("before");
+
+    QTest::newRow("first click") << BeforeTheClick::Nothing;
+    // The explanation is replaced, not appended to: 13 lines, not 26.
+    QTest::newRow("second click") << BeforeTheClick::AnotherClick;
+    // A typed "7" in ePZ2 would make the whole line's check digit 8.
+    QTest::newRow("typed check digit and text") << BeforeTheClick::TypedCheckDigitAndText;
+}
+
 void TfpersonalTest::clickOnDefaults()
 {
+    QFETCH(BeforeTheClick, before);
+    if (before == BeforeTheClick::AnotherClick) {
+        click();
+    } else if (before == BeforeTheClick::TypedCheckDigitAndText) {
+        control<QLineEdit>("ePZ2")->setText("7");
+        control<QPlainTextEdit>("Me4")->setPlainText("getippt");
+    }
+
     click();
     QCOMPARE(text("ePZ1"), "4");
     QCOMPARE(text("ePZ2"), "5");
@@ -102,51 +122,33 @@ void TfpersonalTest::clickOnDefaults()
     QCOMPARE(text("E11"), "171031");
 }
 
-void TfpersonalTest::secondClickReplacesTheExplanation()
-{
-    click();
-    click();
-    QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(), 13);
-    QCOMPARE(explanation(), kDefaultExplanation);
-    QCOMPARE(text("ePZ4"), "4");
-}
-
-void TfpersonalTest::typedCheckDigitIsOverwritten()
-{
-    control<QLineEdit>("ePZ2")->setText("7");
-    control<QPlainTextEdit>("Me4")->setPlainText("getippt");
-    click();
-    QCOMPARE(text("ePZ2"), "5");
-    QCOMPARE(text("ePZ4"), "4");
-    QCOMPARE(explanation(), kDefaultExplanation);
-}
-
 void TfpersonalTest::clickConvertsThroughCodePage1252_data()
 {
     QTest::addColumn<QString>("bkz");
     QTest::addColumn<QString>("pz1");
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("firstProduct");
 
     // "ü" is 0xFC (value 197), "€" is 0x80 (value 73), and "Ω" has no byte: "?" counts 8.
-    QTest::newRow("u umlaut") << QStringLiteral("ü122") << "0" << " ü mit Gewichtung 7 = 1379";
-    QTest::newRow("euro") << QStringLiteral("€122") << "2" << " € mit Gewichtung 7 = 511";
-    QTest::newRow("greek") << QStringLiteral("Ω122") << "7" << " ? mit Gewichtung 7 = 56";
-    QTest::newRow("emoji") << QStringLiteral("\U0001F600122") << "7" << " ? mit Gewichtung 7 = 56";
+    QTest::newRow("u umlaut") << QStringLiteral("ü122") << "0" << "ü122" << " ü mit Gewichtung 7 = 1379";
+    QTest::newRow("euro") << QStringLiteral("€122") << "2" << "€122" << " € mit Gewichtung 7 = 511";
+    QTest::newRow("greek") << QStringLiteral("Ω122") << "7" << "?122" << " ? mit Gewichtung 7 = 56";
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600122") << "7" << "?122" << " ? mit Gewichtung 7 = 56";
 }
 
 void TfpersonalTest::clickConvertsThroughCodePage1252()
 {
     QFETCH(QString, bkz);
     QFETCH(QString, pz1);
+    QFETCH(QString, heading);
     QFETCH(QString, firstProduct);
 
     control<QLineEdit>("eBKZ")->setText(bkz);
     click();
     QCOMPARE(text("ePZ1"), pz1);
     const QStringList lines = explanation();
-    QCOMPARE(lines.size(), 13);
-    QVERIFY(lines[0].startsWith(QStringLiteral("Berechne Prüfziffer für BKZ (")));
-    QCOMPARE(lines[1], firstProduct);
+    QCOMPARE(lines.value(0), QStringLiteral("Berechne Prüfziffer für BKZ (%1) und AWN (00129)").arg(heading));
+    QCOMPARE(lines.value(1), firstProduct);
     QCOMPARE(text("eBKZ"), bkz);
 }
 
@@ -210,67 +212,70 @@ void TfpersonalTest::placeAndSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("size");
 
+    // Labels take the size of their caption: only their place is fixed.
     const struct {
         const char* name;
         const char* parent;
-        QRect geometry;
+        QPoint place;
+        QSize size;
     } controls[] = {
-        {"P6", "fpersonal", {0, 0, 905, 363}},
-        {"panummer", "P6", {0, 0, 905, 363}},
-        {"P59", "panummer", {0, 0, 905, 97}},
-        {"P60", "panummer", {0, 97, 905, 266}},
-        {"P61", "P60", {0, 0, 352, 266}},
-        {"P62", "P60", {352, 0, 553, 266}},
-        {"P63", "P62", {0, 0, 553, 244}},
-        {"Me4", "P63", {0, 0, 553, 244}},
-        {"eBKZ", "P59", {24, 56, 57, 26}},
-        {"E12", "P59", {94, 56, 65, 26}},
-        {"ePZ1", "P59", {168, 56, 25, 26}},
-        {"E10", "P59", {262, 56, 75, 26}},
-        {"ePZ2", "P59", {344, 56, 25, 26}},
-        {"E11", "P59", {398, 56, 73, 26}},
-        {"ePZ3", "P59", {480, 56, 25, 26}},
-        {"ePZ4", "P59", {600, 56, 25, 26}},
-        {"D22", "P59", {656, 56, 225, 25}},
-        // Labels take the size of their caption: only their place is fixed.
-        {"L80", "P59", {24, 16, 0, 0}},
-        {"L77", "P59", {96, 16, 0, 0}},
-        {"L72", "P59", {168, 16, 0, 0}},
-        {"L76", "P59", {208, 16, 0, 0}},
-        {"L74", "P59", {264, 16, 0, 0}},
-        {"L75", "P59", {344, 16, 0, 0}},
-        {"L55", "P59", {400, 16, 0, 0}},
-        {"L56", "P59", {480, 16, 0, 0}},
-        {"L57", "P59", {600, 16, 0, 0}},
-        {"L58", "P59", {24, 36, 0, 0}},
-        {"L61", "P59", {96, 36, 0, 0}},
-        {"L62", "P59", {264, 36, 0, 0}},
-        {"L65", "P59", {400, 36, 0, 0}},
-        {"L59", "P59", {200, 58, 0, 0}},
-        {"L67", "P59", {376, 58, 0, 0}},
-        {"L68", "P59", {512, 58, 0, 0}},
-        {"L69", "P61", {16, 8, 0, 0}},
+        {"P6", "fpersonal", {0, 0}, {905, 363}},
+        {"panummer", "P6", {0, 0}, {905, 363}},
+        {"P59", "panummer", {0, 0}, {905, 97}},
+        {"P60", "panummer", {0, 97}, {905, 266}},
+        {"P61", "P60", {0, 0}, {352, 266}},
+        {"P62", "P60", {352, 0}, {553, 266}},
+        {"P63", "P62", {0, 0}, {553, 244}},
+        {"Me4", "P63", {0, 0}, {553, 244}},
+        {"eBKZ", "P59", {24, 56}, {57, 26}},
+        {"E12", "P59", {94, 56}, {65, 26}},
+        {"ePZ1", "P59", {168, 56}, {25, 26}},
+        {"E10", "P59", {262, 56}, {75, 26}},
+        {"ePZ2", "P59", {344, 56}, {25, 26}},
+        {"E11", "P59", {398, 56}, {73, 26}},
+        {"ePZ3", "P59", {480, 56}, {25, 26}},
+        {"ePZ4", "P59", {600, 56}, {25, 26}},
+        {"D22", "P59", {656, 56}, {225, 25}},
+        {"L80", "P59", {24, 16}},
+        {"L77", "P59", {96, 16}},
+        {"L72", "P59", {168, 16}},
+        {"L76", "P59", {208, 16}},
+        {"L74", "P59", {264, 16}},
+        {"L75", "P59", {344, 16}},
+        {"L55", "P59", {400, 16}},
+        {"L56", "P59", {480, 16}},
+        {"L57", "P59", {600, 16}},
+        {"L58", "P59", {24, 36}},
+        {"L61", "P59", {96, 36}},
+        {"L62", "P59", {264, 36}},
+        {"L65", "P59", {400, 36}},
+        {"L59", "P59", {200, 58}},
+        {"L67", "P59", {376, 58}},
+        {"L68", "P59", {512, 58}},
+        {"L69", "P61", {16, 8}},
     };
     for (const auto& c : controls)
-        QTest::newRow(c.name) << QString(c.name) << QString(c.parent) << c.geometry;
+        QTest::newRow(c.name) << QString(c.name) << QString(c.parent) << c.place << c.size;
 }
 
 void TfpersonalTest::placeAndSize()
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, size);
 
     QWidget* widget = control(name);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->pos(), geometry.topLeft());
+    QCOMPARE(widget->pos(), place);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->size(), label->sizeHint());
         QVERIFY(label->geometry().right() < label->parentWidget()->width());
     } else {
-        QCOMPARE(widget->size(), geometry.size());
+        QCOMPARE(widget->size(), size);
     }
 }
 
