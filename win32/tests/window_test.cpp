@@ -265,6 +265,43 @@ TEST_F(SharedProgram, TextAreaIsAWrappingMultiLineEditWithoutBorderOrScrollBars)
     EXPECT_EQ(second - first, captionExtent(L"X", 13).cy) << "the line height of Verdana at 13 pixels";
 }
 
+// Colours as designed: white panels, the explanation navy on white. The
+// pixels are read back from the screen, where the window stands in front.
+TEST_F(SharedProgram, PanelsAreWhiteAndTheExplanationIsNavyOnWhite)
+{
+    enter(L"T122", L"00129", L"640812", L"171031");
+    click();
+    SetForegroundWindow(program->window());
+    RedrawWindow(program->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    program->settle();
+
+    HDC screen = GetDC(nullptr);
+    auto pixelAt = [&](std::string_view name, int x, int y) {
+        POINT point{x, y};
+        ClientToScreen(control(name), &point);
+        return GetPixel(screen, point.x, point.y);
+    };
+    EXPECT_EQ(pixelAt("P59", 4, 4), RGB(255, 255, 255)) << "the number's row";
+    EXPECT_EQ(pixelAt("P61", 4, 250), RGB(255, 255, 255)) << "the rule's panel";
+    EXPECT_EQ(pixelAt("P62", 4, 255), RGB(255, 255, 255)) << "the strip below the explanation";
+    EXPECT_EQ(pixelAt("Me4", 540, 230), RGB(255, 255, 255)) << "the explanation's background";
+
+    // The first line's text is drawn in navy and nothing but navy and white
+    // (and the shades between them that smoothing makes).
+    int navy = 0;
+    for (int x = 0; x < 300; ++x) {
+        for (int y = 0; y < 14; ++y) {
+            const COLORREF pixel = pixelAt("Me4", x, y);
+            if (pixel == RGB(0, 0, 128))
+                ++navy;
+            EXPECT_TRUE(GetRValue(pixel) == GetGValue(pixel) && GetBValue(pixel) >= GetRValue(pixel))
+                << "not between navy and white at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(navy, 0);
+    ReleaseDC(nullptr, screen);
+}
+
 // Clicks, as the rule works them out.
 
 TEST_F(SharedProgram, SecondClickGivesTheSameDigitsAndReplacesTheExplanation)
