@@ -7,13 +7,12 @@
 #include <initguid.h> // before oleacc.h: the annotation service's ids live here
 #include <oleacc.h>
 
-#include <array>
-#include <exception>
 #include <string>
+#include <utility>
 
+#include "application.h"
 #include "controlid.h"
 #include "cp1252.h"
-#include "application.h"
 #include "panummer.h"
 
 namespace {
