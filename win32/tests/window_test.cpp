@@ -502,10 +502,20 @@ protected:
         return MAKELONG(0, static_cast<WORD>(RunningProgram::text(field).size()));
     }
 
+    // Input arrives a little later than it is sent: gives the focus up to
+    // two seconds to reach the control before the test looks.
+    void awaitFocus(std::string_view name) const
+    {
+        RunningProgram::waitFor([&] { return program.focus() == control(name); });
+    }
+
     void tabTo(std::string_view name) const
     {
-        for (int presses = 0; presses < 12 && program.focus() != control(name); ++presses)
+        for (int presses = 0; presses < 12 && program.focus() != control(name); ++presses) {
+            const HWND before = program.focus();
             program.press(VK_TAB);
+            RunningProgram::waitFor([&] { return program.focus() != before; });
+        }
         ASSERT_EQ(program.focus(), control(name));
     }
 
@@ -524,6 +534,7 @@ TEST_F(FreshProgram, TabFollowsTheDesignedOrderAndSelectsEachField)
     RunningProgram::setText(control("ePZ3"), L"3");
     for (const char* name : order) {
         program.press(VK_TAB);
+        awaitFocus(name);
         ASSERT_EQ(program.focus(), control(name)) << "Tab should reach " << name;
         if (std::string_view(name) != "D22" && std::string_view(name) != "Me4") {
             EXPECT_EQ(selection(control(name)), whole(control(name))) << name;
@@ -531,8 +542,10 @@ TEST_F(FreshProgram, TabFollowsTheDesignedOrderAndSelectsEachField)
     }
     EXPECT_EQ(RunningProgram::text(control("Me4")), L"") << "Tab leaves the text area without a trace";
     program.press(VK_TAB, true);
+    awaitFocus("Me4");
     EXPECT_EQ(program.focus(), control("Me4")) << "Shift+Tab goes back";
     program.press(VK_TAB, true);
+    awaitFocus("D22");
     EXPECT_EQ(program.focus(), control("D22"));
 }
 
@@ -540,6 +553,7 @@ TEST_F(FreshProgram, MouseClickIntoAFieldSelectsNothing)
 {
     const HWND field = control("E10");
     program.clickAt(field, {4, 8});
+    awaitFocus("E10");
     ASSERT_EQ(program.focus(), field);
     EXPECT_EQ(LOWORD(selection(field)), HIWORD(selection(field))) << "only the caret, no selection";
 }
@@ -548,6 +562,7 @@ TEST_F(FreshProgram, EnterOnTheFocusedButtonPressesIt)
 {
     tabTo("D22");
     program.press(VK_RETURN);
+    RunningProgram::waitFor([&] { return RunningProgram::text(control("ePZ4")) == L"4"; });
     EXPECT_EQ(RunningProgram::text(control("ePZ4")), L"4");
     EXPECT_EQ(program.focus(), control("D22")) << "the click does not move the focus";
 }
