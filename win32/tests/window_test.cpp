@@ -203,14 +203,6 @@ TEST_P(Layout, ControlStandsWhereItWasDesigned)
     EXPECT_EQ(place.bottom - place.top, size.cy);
 }
 
-TEST_P(Layout, ControlShowsItsCaptionOrDefault)
-{
-    const DesignedControl& designed = GetParam();
-    if (std::string_view(designed.name) == "Me4" || std::string_view(designed.name).starts_with("ePZ"))
-        GTEST_SKIP() << "a click fills it; the suite's order is not fixed";
-    EXPECT_EQ(text(designed.name), designed.text);
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryControl, Layout, ::testing::ValuesIn(kDesign),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -521,6 +513,12 @@ protected:
 
     RunningProgram program{RunningProgram::besideThisTest()};
 };
+
+TEST_F(FreshProgram, OpensWithTheDesignedCaptionsAndTexts)
+{
+    for (const DesignedControl& designed : kDesign)
+        EXPECT_EQ(RunningProgram::text(control(designed.name)), designed.text) << designed.name;
+}
 
 TEST_F(FreshProgram, StartsInTheFirstFieldWithItsTextSelected)
 {
