@@ -3,6 +3,7 @@
 
 #include "runningprogram.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -12,34 +13,34 @@
 
 namespace {
 
-struct WindowSearch {
+struct ProcessWindows {
     DWORD processId;
-    HWND found;
-    int visible;
+    std::vector<HWND> visible;
 };
 
-BOOL CALLBACK findMainWindow(HWND hwnd, LPARAM lParam)
+BOOL CALLBACK collectVisibleWindow(HWND hwnd, LPARAM lParam)
 {
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
+    auto* windows = reinterpret_cast<ProcessWindows*>(lParam);
     DWORD owner = 0;
     GetWindowThreadProcessId(hwnd, &owner);
-    wchar_t className[64] = L"";
-    GetClassNameW(hwnd, className, static_cast<int>(std::size(className)));
-    if (owner == search->processId && std::wcscmp(className, L"Tfpersonal") == 0 && IsWindowVisible(hwnd)) {
-        search->found = hwnd;
-        return FALSE;
-    }
+    if (owner == windows->processId && IsWindowVisible(hwnd))
+        windows->visible.push_back(hwnd);
     return TRUE;
 }
 
-BOOL CALLBACK countVisibleWindows(HWND hwnd, LPARAM lParam)
+// The process's visible top-level windows.
+std::vector<HWND> visibleWindowsOf(DWORD processId)
 {
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(hwnd, &owner);
-    if (owner == search->processId && IsWindowVisible(hwnd))
-        ++search->visible;
-    return TRUE;
+    ProcessWindows windows{processId, {}};
+    EnumWindows(collectVisibleWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows.visible;
+}
+
+bool isMainWindow(HWND hwnd)
+{
+    wchar_t className[64] = L"";
+    GetClassNameW(hwnd, className, static_cast<int>(std::size(className)));
+    return std::wcscmp(className, L"Tfpersonal") == 0;
 }
 
 struct ChildSearch {
@@ -79,10 +80,11 @@ RunningProgram::RunningProgram(const std::wstring& path)
     WaitForInputIdle(process.hProcess, 10'000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!mainWindow && std::chrono::steady_clock::now() < deadline) {
-        WindowSearch search{process.dwProcessId, nullptr, 0};
-        EnumWindows(findMainWindow, reinterpret_cast<LPARAM>(&search));
-        mainWindow = search.found;
-        if (!mainWindow)
+        const std::vector<HWND> windows = visibleWindowsOf(process.dwProcessId);
+        const auto found = std::find_if(windows.begin(), windows.end(), isMainWindow);
+        if (found != windows.end())
+            mainWindow = *found;
+        else
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     settle();
@@ -136,9 +138,7 @@ HWND RunningProgram::focus() const
 
 bool RunningProgram::showsAnotherWindow() const
 {
-    WindowSearch search{process.dwProcessId, nullptr, 0};
-    EnumWindows(countVisibleWindows, reinterpret_cast<LPARAM>(&search));
-    return search.visible > 1;
+    return visibleWindowsOf(process.dwProcessId).size() > 1;
 }
 
 bool RunningProgram::activate() const
