@@ -48,14 +48,12 @@ HFONT verdana(int pixelHeight)
 
 // A caption takes the size of its text in the font it is drawn in, whichever
 // font stands in for Verdana.
-void sizeToCaption(HWND label)
+void sizeToCaption(HWND label, const wchar_t* caption, HFONT font)
 {
     HDC dc = GetDC(label);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    const std::wstring caption = windowText(label);
+    const HGDIOBJ previous = SelectObject(dc, font);
     RECT extent{};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    DrawTextW(dc, caption, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(dc, previous);
     ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -304,7 +302,7 @@ void Tfpersonal::createControls(HINSTANCE instance)
             SetWindowLongPtrW(control, GWLP_USERDATA,
                 reinterpret_cast<LONG_PTR>(CreateSolidBrush(spec.control == &Tfpersonal::P63 ? kHiddenPanel : kWhite)));
         } else if (spec.kind == Kind::Label) {
-            sizeToCaption(control);
+            sizeToCaption(control, spec.text, font);
         } else if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no limit of its own
         }
