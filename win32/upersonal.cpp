@@ -25,6 +25,9 @@ constexpr int kClientWidth = 905;
 constexpr int kClientHeight = 363;
 constexpr DWORD kHelpContext = 118;
 
+// The colours the layout was drawn in, kept under any system colours but
+// high contrast, as the Linux window keeps them under any desktop scheme.
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kHiddenPanel = RGB(240, 240, 240);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
@@ -59,20 +62,21 @@ void sizeToCaption(HWND label, const wchar_t* caption, HFONT font)
     SetWindowPos(label, nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Panels: plain rectangles of one colour that hold other controls. Whatever
-// their controls report goes on to the window, which owns the behaviour.
+// Panels: plain rectangles of one colour that hold other controls. They ask
+// for their colour as a caption does, and whatever their controls report goes
+// on to the window, which owns the colours and the behaviour.
 LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(GetParent(panel), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(panel)));
         RECT area;
         GetClientRect(panel, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, reinterpret_cast<HBRUSH>(GetWindowLongPtrW(panel, GWLP_USERDATA)));
+        FillRect(dc, &area, brush);
         return 1;
     }
-    case WM_NCDESTROY:
-        DeleteObject(reinterpret_cast<HBRUSH>(GetWindowLongPtrW(panel, GWLP_USERDATA)));
-        break;
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
@@ -195,8 +199,17 @@ const Tfpersonal::FieldDescription Tfpersonal::kFieldDescriptions[] = {
     {&Tfpersonal::Me4, L"Erklärung der ersten Prüfziffer", nullptr},
 };
 
-Tfpersonal::Tfpersonal(HINSTANCE instance)
-    : windowFont(verdana(12))
+bool Tfpersonal::systemHighContrast()
+{
+    HIGHCONTRASTW highContrast{};
+    highContrast.cbSize = sizeof highContrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, highContrast.cbSize, &highContrast, 0)
+        && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
+    : highContrast(highContrast)
+    , windowFont(verdana(12))
     , rowFont(verdana(16))
     , explanationFont(verdana(13))
 {
@@ -219,6 +232,8 @@ Tfpersonal::Tfpersonal(HINSTANCE instance)
     panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     panelClass.lpszClassName = kPanelClass;
     RegisterClassExW(&panelClass);
+
+    takeColours();
 
     // A fixed frame with the system menu and its close box alone, sized so
     // that the client area is the designed 905 x 363 pixels, centred in the
@@ -252,6 +267,37 @@ Tfpersonal::~Tfpersonal()
     DeleteObject(windowFont);
     DeleteObject(rowFont);
     DeleteObject(explanationFont);
+    DeleteObject(backgroundBrush);
+    DeleteObject(hiddenPanelBrush);
+}
+
+// Under high contrast every panel, caption, field and the explanation take
+// the system's one pair of window colours, as Windows asks of programs that
+// choose their own; otherwise the design's colours hold whatever the system's are.
+void Tfpersonal::takeColours()
+{
+    if (highContrast()) {
+        textColour = explanationColour = GetSysColor(COLOR_WINDOWTEXT);
+        backgroundColour = hiddenPanelColour = GetSysColor(COLOR_WINDOW);
+    } else {
+        textColour = kBlack;
+        explanationColour = kNavy;
+        backgroundColour = kWhite;
+        hiddenPanelColour = kHiddenPanel;
+    }
+    DeleteObject(backgroundBrush);
+    DeleteObject(hiddenPanelBrush);
+    backgroundBrush = CreateSolidBrush(backgroundColour);
+    hiddenPanelBrush = CreateSolidBrush(hiddenPanelColour);
+}
+
+// Panels, captions, fields and the explanation; the button keeps the system's look.
+LRESULT Tfpersonal::colourControl(HWND control, HDC dc) const
+{
+    const bool hiddenPanel = control == P63;
+    SetTextColor(dc, control == Me4 ? explanationColour : textColour);
+    SetBkColor(dc, hiddenPanel ? hiddenPanelColour : backgroundColour);
+    return reinterpret_cast<LRESULT>(hiddenPanel ? hiddenPanelBrush : backgroundBrush);
 }
 
 void Tfpersonal::createControls(HINSTANCE instance)
@@ -298,10 +344,7 @@ void Tfpersonal::createControls(HINSTANCE instance)
                          : spec.font == Font::Explanation ? explanationFont
                          : windowFont;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (spec.kind == Kind::Panel) {
-            SetWindowLongPtrW(control, GWLP_USERDATA,
-                reinterpret_cast<LONG_PTR>(CreateSolidBrush(spec.control == &Tfpersonal::P63 ? kHiddenPanel : kWhite)));
-        } else if (spec.kind == Kind::Label) {
+        if (spec.kind == Kind::Label) {
             sizeToCaption(control, spec.text, font);
         } else if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no limit of its own
@@ -396,20 +439,21 @@ LRESULT Tfpersonal::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
             runShowingErrors(window, [this] { D22Click(); });
         return 0;
     }
-    case WM_CTLCOLORSTATIC: {
-        // Captions stand on the white panels.
-        const HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, kWhite);
-        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-    }
+    case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-        if (reinterpret_cast<HWND>(lParam) == Me4) {
-            const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, kNavy);
-            SetBkColor(dc, kWhite);
-            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+        return colourControl(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // High contrast switched, or the system's colours changed: the common
+        // controls hear of it too, and everything is painted again.
+        takeColours();
+        if (message == WM_SYSCOLORCHANGE) {
+            EnumChildWindows(window, [](HWND child, LPARAM) {
+                SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+                return TRUE;
+            }, 0);
         }
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         break;
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog box.

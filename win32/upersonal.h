@@ -12,7 +12,11 @@
 
 class Tfpersonal {
 public:
-    explicit Tfpersonal(HINSTANCE instance);
+    // Whether the system asks for high contrast; a test may answer in its stead.
+    using HighContrastQuery = bool (*)();
+    static bool systemHighContrast();
+
+    explicit Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast = systemHighContrast);
     ~Tfpersonal();
     Tfpersonal(const Tfpersonal&) = delete;
     Tfpersonal& operator=(const Tfpersonal&) = delete;
@@ -43,9 +47,19 @@ private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls(HINSTANCE instance);
     void describeFields();
+    // The colours the controls are drawn in, taken afresh when the system's change.
+    void takeColours();
+    LRESULT colourControl(HWND control, HDC dc) const;
 
     HWND window{};
     HWND focusWhenInactive{};
+    HighContrastQuery highContrast;
+    COLORREF textColour{};
+    COLORREF explanationColour{};
+    COLORREF backgroundColour{};
+    COLORREF hiddenPanelColour{};
+    HBRUSH backgroundBrush{};
+    HBRUSH hiddenPanelBrush{};
     HFONT windowFont{};
     HFONT rowFont{};
     HFONT explanationFont{};

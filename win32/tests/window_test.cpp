@@ -7,7 +7,9 @@
 // automation tool would. Expected places, texts and check digits are the
 // designed layout and sums worked out by hand, not taken from the program.
 
+#include "design.h"
 #include "runningprogram.h"
+#include "screenpixels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,87 +17,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Every control in the order the window class declares it, which numbers it
-// (controlid.h), with its parent, its place and size in the parent, and its
-// caption or default text.
-struct DesignedControl {
-    const char* name;
-    const char* parent; // "" for the window itself
-    int left, top, width, height;
-    const wchar_t* text;
-    bool isLabel;
-};
-
-// The sixteen lines of the rule; the blanks at the end of lines belong to it.
-const wchar_t kRule[] =
-    L"Die Prüfziffern bei Seriennummer, Geburtsdatum \r\n"
-    L"und Ablaufdatum beziehen sich jeweils nur auf \r\n"
-    L"diese Zahlengruppen. \r\n"
-    L"Die letzte Prüfziffer bezieht sich auf alle Zahlen \r\n"
-    L"der Zeile, einschließlich der vorhergehenden \r\n"
-    L"Prüfziffern. \r\n"
-    L"\r\n"
-    L"Die Prüfziffern werden berechnet, indem die \r\n"
-    L"jeweils erste Stelle der Zahlengruppe mit 7, die \r\n"
-    L"zweite mit 3, die dritte mit 1, die vierte wieder \r\n"
-    L"mit 7 usw. multipliziert wird. \r\n"
-    L"Die Ergebnisse werden addiert und von der \r\n"
-    L"Summe nur die Einerstelle berücksichtigt.\r\n"
-    L"Dies ist die entsprechende Prüfziffer.\r\n"
-    L"\r\n"
-    L"Buchstabenwert: A = 10, B = 11, usw.";
-
-const DesignedControl kDesign[] = {
-    {"P6", "", 0, 0, 905, 363, L"", false},
-    {"panummer", "P6", 0, 0, 905, 363, L"", false},
-    {"P59", "panummer", 0, 0, 905, 97, L"", false},
-    {"P60", "panummer", 0, 97, 905, 266, L"", false},
-    {"L80", "P59", 24, 16, 0, 0, L"BKZ", true},
-    {"L77", "P59", 96, 16, 0, 0, L"AWN", true},
-    {"L72", "P59", 168, 16, 0, 0, L"PZ", true},
-    {"L76", "P59", 208, 16, 0, 0, L"N", true},
-    {"L74", "P59", 264, 16, 0, 0, L"GebDat", true},
-    {"L75", "P59", 344, 16, 0, 0, L"PZ", true},
-    {"L55", "P59", 400, 16, 0, 0, L"GülDat", true},
-    {"L56", "P59", 480, 16, 0, 0, L"PZ", true},
-    {"L57", "P59", 600, 16, 0, 0, L"PZ", true},
-    {"L58", "P59", 24, 36, 0, 0, L"XXXX", true},
-    {"L61", "P59", 96, 36, 0, 0, L"YYYYY", true},
-    {"L62", "P59", 264, 36, 0, 0, L"JJMMTT", true},
-    {"L65", "P59", 400, 36, 0, 0, L"JJMMTT", true},
-    {"eBKZ", "P59", 24, 56, 57, 26, L"T122", false},
-    {"E12", "P59", 94, 56, 65, 26, L"00129", false},
-    {"E10", "P59", 262, 56, 75, 26, L"640812", false},
-    {"ePZ1", "P59", 168, 56, 25, 26, L"", false},
-    {"ePZ2", "P59", 344, 56, 25, 26, L"", false},
-    {"E11", "P59", 398, 56, 73, 26, L"171031", false},
-    {"ePZ3", "P59", 480, 56, 25, 26, L"", false},
-    {"ePZ4", "P59", 600, 56, 25, 26, L"", false},
-    {"D22", "P59", 656, 56, 225, 25, L"Ausweisnummer berechnen", false},
-    {"P62", "P60", 352, 0, 553, 266, L"", false},
-    {"P63", "P62", 0, 0, 553, 244, L"", false},
-    {"P61", "P60", 0, 0, 352, 266, L"", false},
-    {"L59", "P59", 200, 58, 0, 0, L"D<<", true},
-    {"L67", "P59", 376, 58, 0, 0, L"<", true},
-    {"L68", "P59", 512, 58, 0, 0, L"<<<<<<", true},
-    {"Me4", "P63", 0, 0, 553, 244, L"", false},
-    {"L69", "P61", 16, 8, 0, 0, kRule, true},
-};
-
-int declarationIndex(std::string_view name)
-{
-    for (std::size_t i = 0; i < std::size(kDesign); ++i) {
-        if (name == kDesign[i].name)
-            return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "no control " << name;
-    return 0;
-}
 
 // The captions' font: "Verdana" at a pixel height, as the system substitutes it.
 SIZE captionExtent(const std::wstring& caption, int pixelHeight)
@@ -175,6 +101,22 @@ protected:
 };
 
 RunningProgram* SharedProgram::program = nullptr;
+
+// CTest runs parts of this suite again with a setting changed in Wine's
+// prefix (WINE_SETTING names it); such a run is worth only as much as the
+// setting took.
+TEST(Settings, TookEffectForThisRun)
+{
+    const char* named = std::getenv("WINE_SETTING");
+    const std::string setting = named ? named : "";
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), setting == "144-dpi" ? 144 : 96);
+    ReleaseDC(nullptr, screen);
+    if (setting == "dark-colours") {
+        EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(0, 0, 0));
+        EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255));
+    }
+}
 
 // Place, size and caption of each control.
 
@@ -277,6 +219,10 @@ TEST_F(SharedProgram, PanelsAreWhiteAndTheExplanationIsNavyOnWhite)
     EXPECT_EQ(pixelAt("P61", 4, 250), RGB(255, 255, 255)) << "the rule's panel";
     EXPECT_EQ(pixelAt("P62", 4, 255), RGB(255, 255, 255)) << "the strip below the explanation";
     EXPECT_EQ(pixelAt("Me4", 540, 230), RGB(255, 255, 255)) << "the explanation's background";
+    EXPECT_EQ(shownColours(control("L80")).strongest, RGB(0, 0, 0)) << "a caption is black";
+    const ShownColours field = shownColours(control("E10"), 1); // inside the frame
+    EXPECT_EQ(field.background, RGB(255, 255, 255)) << "a field is white";
+    EXPECT_EQ(field.strongest, RGB(0, 0, 0)) << "with black text";
 
     // The first line's text is drawn in navy and nothing but navy and white
     // (and the shades between them that smoothing makes).
@@ -293,6 +239,38 @@ TEST_F(SharedProgram, PanelsAreWhiteAndTheExplanationIsNavyOnWhite)
     EXPECT_GT(navy, 0);
     ReleaseDC(nullptr, screen);
 }
+
+// Every caption, every field and the explanation can be read against what
+// it stands on: a contrast of at least 4.5:1, as the Web Content
+// Accessibility Guidelines ask, measured on the screen. CTest runs this once
+// more under a dark system colour scheme.
+class Contrast : public SharedProgram, public ::testing::WithParamInterface<const char*> {
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedProgram::SetUpTestSuite();
+        enter(L"T122", L"00129", L"640812", L"171031");
+        click();
+        program->activate();
+        RedrawWindow(program->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        program->settle();
+    }
+};
+
+TEST_P(Contrast, IsAtLeastFourAndAHalfToOne)
+{
+    const std::string_view name = GetParam();
+    const bool field = name.starts_with('e') || name.starts_with('E');
+    const ShownColours shown = shownColours(control(name), field ? 1 : 0); // a field inside its frame
+    EXPECT_GE(contrastRatio(shown.background, shown.strongest), 4.5)
+        << std::hex << shown.strongest << " on " << shown.background;
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptionsFieldsAndExplanation, Contrast, ::testing::Values(
+    "L80", "L77", "L72", "L76", "L74", "L75", "L55", "L56", "L57", "L58", "L61", "L62", "L65",
+    "L59", "L67", "L68", "L69",
+    "eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"),
+    [](const auto& info) { return std::string(info.param); });
 
 // Clicks, as the rule works them out.
 

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Under high contrast every panel, caption, field and the explanation show
+// the system's one pair of window colours; otherwise the design's colours.
+// Wine cannot switch high contrast on (SPI_SETHIGHCONTRAST fails there), so
+// the window is told through its seam, in this process, and the colours are
+// read back from the screen.
+
+#include "controlid.h"
+#include "design.h"
+#include "screenpixels.h"
+#include "upersonal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A dark high-contrast theme's pair, unlike any colour of the design.
+constexpr COLORREF kSystemWindow = RGB(0, 0, 0);
+constexpr COLORREF kSystemWindowText = RGB(255, 255, 0);
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+
+bool highContrastOn = true;
+bool answerHighContrast()
+{
+    return highContrastOn;
+}
+
+// Runs the window's messages until it has painted what it was asked to.
+void pumpMessages()
+{
+    const DWORD until = GetTickCount() + 300;
+    while (GetTickCount() < until) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    }
+}
+
+// The window in this process, one for each suite, under a dark high-contrast
+// theme's system colours, after a click and with the focus on the button: no
+// selection and no caret in the fields.
+class HighContrast : public ::testing::Test {
+protected:
+    static constexpr INT kElements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+
+    static void SetUpTestSuite()
+    {
+        saved[0] = GetSysColor(COLOR_WINDOW);
+        saved[1] = GetSysColor(COLOR_WINDOWTEXT);
+        const COLORREF colours[] = {kSystemWindow, kSystemWindowText};
+        SetSysColors(2, kElements, colours);
+
+        highContrastOn = true;
+        form = new Tfpersonal(GetModuleHandleW(nullptr), answerHighContrast);
+        form->show(SW_SHOWNORMAL);
+        SetForegroundWindow(form->handle());
+        SendMessageW(control("D22"), BM_CLICK, 0, 0);
+        SetFocus(control("D22"));
+        pumpMessages();
+    }
+    static void TearDownTestSuite()
+    {
+        delete form;
+        form = nullptr;
+        // Closing the window asks the message loop to end; here there is none,
+        // and a later message box would end at once.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        SetSysColors(2, kElements, saved);
+    }
+    void SetUp() override { ASSERT_TRUE(form->handle()); }
+
+    static HWND control(std::string_view name)
+    {
+        struct Search {
+            int id;
+            HWND found;
+        } search{kFirstControlId + declarationIndex(name), nullptr};
+        EnumChildWindows(form->handle(), [](HWND child, LPARAM lParam) {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            if (GetDlgCtrlID(child) != s->id)
+                return TRUE;
+            s->found = child;
+            return FALSE;
+        }, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    static COLORREF saved[2];
+    static Tfpersonal* form;
+};
+
+Tfpersonal* HighContrast::form = nullptr;
+COLORREF HighContrast::saved[2]{};
+
+class EveryControl : public HighContrast, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryControl, TakesTheSystemsPairOfColours)
+{
+    // A field's frame is drawn as the system draws frames.
+    const std::string_view name = GetParam();
+    const bool field = name.starts_with('e') || name.starts_with('E');
+    const ShownColours shown = shownColours(control(name), field ? 1 : 0);
+    EXPECT_EQ(shown.background, kSystemWindow);
+    EXPECT_EQ(shown.strongest, kSystemWindowText);
+    for (const auto& [colour, count] : shown.counts) {
+        EXPECT_TRUE(isBetween(colour, kSystemWindow, kSystemWindowText))
+            << count << " pixels of " << std::hex << colour << ", outside the system's pair";
+    }
+}
+
+// The panels that show (with what they hold), every caption, field and the
+// explanation. The row's panel holds the button too, which keeps the system's
+// look: only its background is the pair's.
+INSTANTIATE_TEST_SUITE_P(Colours, EveryControl, ::testing::Values(
+    "P61", "P62",
+    "L80", "L77", "L72", "L76", "L74", "L75", "L55", "L56", "L57", "L58", "L61", "L62", "L65",
+    "L59", "L67", "L68", "L69",
+    "eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"),
+    [](const auto& info) { return std::string(info.param); });
+
+TEST_F(HighContrast, RowStandsOnTheSystemsWindowColour)
+{
+    EXPECT_EQ(shownColours(control("P59")).background, kSystemWindow);
+}
+
+// The choice is made again when the system says its colours or settings
+// changed: high contrast switched off brings the design's colours back.
+class SwitchedOff : public HighContrast, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(SwitchedOff, BringsBackTheDesignsColours)
+{
+    highContrastOn = false;
+    SendMessageW(form->handle(), GetParam(), 0, 0);
+    pumpMessages();
+    EXPECT_EQ(shownColours(control("P59")).background, kWhite);
+    EXPECT_EQ(shownColours(control("L80")).strongest, RGB(0, 0, 0));
+    EXPECT_EQ(shownColours(control("eBKZ")).background, kWhite);
+    const ShownColours explanation = shownColours(control("Me4"));
+    EXPECT_EQ(explanation.background, kWhite);
+    EXPECT_GT(explanation.counts.count(kNavy), 0u) << "the explanation is navy";
+
+    highContrastOn = true;
+    SendMessageW(form->handle(), GetParam(), 0, 0);
+    pumpMessages();
+    EXPECT_EQ(shownColours(control("P59")).background, kSystemWindow) << "and on again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, SwitchedOff, ::testing::Values(WM_SYSCOLORCHANGE, WM_SETTINGCHANGE),
+    [](const auto& info) { return info.param == WM_SYSCOLORCHANGE ? "SysColorChange" : "SettingChange"; });
+
+} // namespace
