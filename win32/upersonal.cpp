@@ -4,6 +4,7 @@
 #include "upersonal.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <initguid.h> // before oleacc.h: the annotation service's ids live here
 #include <oleacc.h>
 
@@ -97,6 +98,57 @@ LRESULT CALLBACK tabLeavesTextArea(HWND area, UINT message, WPARAM wParam, LPARA
             code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     }
     return code;
+}
+
+// The edit controls' own context menu speaks the language of the system; this
+// one is German on every Windows, with the standard menu's entries, order,
+// greying and commands (each entry's identifier is the message it sends).
+void showGermanContextMenu(HWND edit, LPARAM where)
+{
+    if (GetFocus() != edit)
+        SetFocus(edit);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selection = start != end;
+    const bool allSelected = start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(edit));
+
+    const HMENU menu = CreatePopupMenu();
+    const auto add = [menu](UINT command, const wchar_t* text, bool enabled) {
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, text);
+    };
+    add(WM_UNDO, L"&Rückgängig", SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    add(WM_CUT, L"&Ausschneiden", selection);
+    add(WM_COPY, L"&Kopieren", selection);
+    add(WM_PASTE, L"&Einfügen", IsClipboardFormatAvailable(CF_UNICODETEXT) != 0);
+    add(WM_CLEAR, L"&Löschen", selection);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    add(EM_SETSEL, L"Alles &markieren", !allSelected);
+
+    // From the keyboard (Shift+F10, the context-menu key) the menu opens in the middle of the control.
+    POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (where == -1) {
+        RECT area;
+        GetWindowRect(edit, &area);
+        point = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    }
+    const auto command = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, edit, nullptr));
+    DestroyMenu(menu);
+    if (command == EM_SETSEL)
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+    else if (command != 0)
+        SendMessageW(edit, command, 0, 0);
+}
+
+LRESULT CALLBACK germanContextMenu(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_CONTEXTMENU) {
+        showGermanContextMenu(edit, lParam);
+        return 0;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 } // namespace
@@ -348,6 +400,7 @@ void Tfpersonal::createControls(HINSTANCE instance)
             sizeToCaption(control, spec.text, font);
         } else if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no limit of its own
+            SetWindowSubclass(control, germanContextMenu, 0, 0);
         }
         if (spec.kind == Kind::TextArea)
             SetWindowSubclass(control, tabLeavesTextArea, 0, 0);

@@ -160,7 +160,7 @@ void RunningProgram::press(WORD virtualKey, bool shift) const
     settle();
 }
 
-void RunningProgram::clickAt(HWND control, POINT point) const
+void RunningProgram::clickAt(HWND control, POINT point, bool rightButton) const
 {
     ClientToScreen(control, &point);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
@@ -173,8 +173,8 @@ void RunningProgram::clickAt(HWND control, POINT point) const
         input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     }
     inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    inputs[1].mi.dwFlags |= rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     SendInput(3, inputs, sizeof(INPUT));
     settle();
 }
@@ -231,4 +231,25 @@ bool RunningProgram::putOnClipboard(const std::wstring& text)
     }
     CloseClipboard();
     return placed;
+}
+
+std::wstring RunningProgram::clipboardText()
+{
+    if (!OpenClipboard(nullptr))
+        return L"(clipboard not open)";
+    std::wstring text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void RunningProgram::emptyClipboard()
+{
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
 }

@@ -35,8 +35,8 @@ public:
     bool activate() const;
     // Sends a key press, with Shift held if asked, and waits until the program has handled it.
     void press(WORD key, bool shift = false) const;
-    // Clicks with the left mouse button at a point of a control's client area.
-    void clickAt(HWND control, POINT point) const;
+    // Clicks with the left (or right) mouse button at a point of a control's client area.
+    void clickAt(HWND control, POINT point, bool rightButton = false) const;
     // Waits until the program has handled what was sent to it.
     void settle() const;
 
@@ -45,6 +45,8 @@ public:
     static std::wstring text(HWND control);
     static void setText(HWND control, const std::wstring& text);
     static bool putOnClipboard(const std::wstring& text);
+    static std::wstring clipboardText();
+    static void emptyClipboard();
 
     // Ends the process and tells whether it ended.
     bool close();

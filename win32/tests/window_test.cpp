@@ -8,6 +8,7 @@
 // designed layout and sums worked out by hand, not taken from the program.
 
 #include "design.h"
+#include "menuwatch.h"
 #include "runningprogram.h"
 #include "screenpixels.h"
 
@@ -16,9 +17,11 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -570,6 +573,232 @@ TEST_F(FreshProgram, ClosingTheWindowEndsTheProgram)
 {
     EXPECT_TRUE(program.close());
 }
+
+// The context menu of the fields and the explanation: German on every
+// Windows, whatever the system's language (this suite runs with LANG=C).
+// Wine lets no other process read a menu, so menuhook.dll reads it inside
+// the program. The standard menu, for its greying, is that of a plain EDIT
+// in this process, read the same way.
+
+const std::vector<MenuEntry> kGermanEntries{
+    {L"&Rückgängig", false}, {L"-", false}, {L"&Ausschneiden", false}, {L"&Kopieren", false},
+    {L"&Einfügen", false}, {L"&Löschen", false}, {L"-", false}, {L"Alles &markieren", false},
+};
+
+std::vector<std::wstring> textsOf(const std::vector<MenuEntry>& entries)
+{
+    std::vector<std::wstring> texts;
+    for (const MenuEntry& entry : entries)
+        texts.push_back(entry.text);
+    return texts;
+}
+
+std::vector<bool> greyingOf(const std::vector<MenuEntry>& entries)
+{
+    std::vector<bool> greyed;
+    for (const MenuEntry& entry : entries)
+        greyed.push_back(entry.greyed);
+    return greyed;
+}
+
+enum class Opening { RightClick, ShiftF10, MenuKey };
+
+class ContextMenu : public SharedProgram {
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedProgram::SetUpTestSuite();
+        programMenus = std::make_unique<MenuWatch>(GetWindowThreadProcessId(program->window(), nullptr));
+        ownMenus = std::make_unique<MenuWatch>(GetCurrentThreadId());
+        for (const bool multiLine : {false, true}) {
+            const DWORD style = WS_POPUP | WS_VISIBLE | WS_BORDER
+                              | (multiLine ? ES_MULTILINE | ES_WANTRETURN : ES_AUTOHSCROLL);
+            standardEdit[multiLine] = CreateWindowExW(WS_EX_TOOLWINDOW, L"EDIT", L"", style, 0, 0, 120, 40,
+                                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        for (HWND& edit : standardEdit)
+            DestroyWindow(std::exchange(edit, nullptr));
+        programMenus.reset();
+        ownMenus.reset();
+        SharedProgram::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        SharedProgram::SetUp();
+        ASSERT_TRUE(programMenus->watching()) << "menuhook.dll is not in place";
+        ASSERT_TRUE(program->activate());
+    }
+
+    // Opens the menu of one of the program's edit controls and reads it; it stays open.
+    static std::vector<MenuEntry> openMenu(HWND edit, Opening how)
+    {
+        return programMenus->entriesOfMenuOpenedBy([&] {
+            if (how == Opening::RightClick) {
+                program->clickAt(edit, {8, 8}, true);
+                return;
+            }
+            program->clickAt(edit, {8, 8});
+            program->press(how == Opening::ShiftF10 ? VK_F10 : VK_APPS, how == Opening::ShiftF10);
+        });
+    }
+
+    static std::vector<MenuEntry> standardMenu(bool multiLine)
+    {
+        const HWND edit = standardEdit[multiLine];
+        return ownMenus->entriesOfMenuOpenedBy([edit] {
+            SendMessageW(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit), -1);
+        }, true);
+    }
+
+    static std::unique_ptr<MenuWatch> programMenus;
+    static std::unique_ptr<MenuWatch> ownMenus;
+    static HWND standardEdit[2];
+};
+
+std::unique_ptr<MenuWatch> ContextMenu::programMenus;
+std::unique_ptr<MenuWatch> ContextMenu::ownMenus;
+HWND ContextMenu::standardEdit[2]{};
+
+struct MenuOpening {
+    const char* name;
+    const char* control;
+    Opening how;
+};
+
+void PrintTo(const MenuOpening& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuOpenings : public ContextMenu, public ::testing::WithParamInterface<MenuOpening> {};
+
+TEST_P(MenuOpenings, ShowTheSixGermanEntries)
+{
+    const std::vector<MenuEntry> entries = openMenu(control(GetParam().control), GetParam().how);
+    program->press(VK_ESCAPE);
+    EXPECT_EQ(textsOf(entries), textsOf(kGermanEntries));
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldAndExplanation, MenuOpenings, ::testing::Values(
+    MenuOpening{"RightClickIntoAField", "E10", Opening::RightClick},
+    MenuOpening{"ShiftF10InAField", "eBKZ", Opening::ShiftF10},
+    MenuOpening{"MenuKeyInAField", "ePZ4", Opening::MenuKey},
+    MenuOpening{"RightClickIntoTheExplanation", "Me4", Opening::RightClick},
+    MenuOpening{"ShiftF10InTheExplanation", "Me4", Opening::ShiftF10},
+    MenuOpening{"MenuKeyInTheExplanation", "Me4", Opening::MenuKey}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same text, selection, clipboard and undo in the program's control and
+// in a standard one: each entry greyed exactly when the standard menu greys it.
+struct EditState {
+    const char* name;
+    const char* control;
+    const wchar_t* text;
+    int selectionStart, selectionEnd;
+    const wchar_t* clipboard; // nullptr: nothing on the clipboard
+    bool undoable;            // the selection replaced by an undoable typing
+};
+
+void PrintTo(const EditState& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuGreying : public ContextMenu, public ::testing::WithParamInterface<EditState> {
+protected:
+    static void enterState(HWND edit, const EditState& state)
+    {
+        RunningProgram::setText(edit, state.text);
+        SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(state.selectionStart), state.selectionEnd);
+        if (state.undoable)
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"9"));
+    }
+};
+
+TEST_P(MenuGreying, FollowsTheStandardMenu)
+{
+    const EditState& state = GetParam();
+    const bool multiLine = std::string_view(state.control) == "Me4";
+    if (state.clipboard)
+        ASSERT_TRUE(RunningProgram::putOnClipboard(state.clipboard));
+    else
+        RunningProgram::emptyClipboard();
+
+    enterState(standardEdit[multiLine], state);
+    const std::vector<MenuEntry> standard = standardMenu(multiLine);
+    ASSERT_EQ(standard.size(), kGermanEntries.size()) << "the standard menu was not read";
+
+    const HWND edit = control(state.control);
+    const std::vector<MenuEntry> german = ContextMenu::programMenus->entriesOfMenuOpenedBy([&] {
+        program->clickAt(edit, {8, 8});
+        enterState(edit, state);
+        program->press(VK_F10, true);
+    });
+    program->press(VK_ESCAPE);
+    EXPECT_EQ(textsOf(german), textsOf(kGermanEntries));
+    EXPECT_EQ(greyingOf(german), greyingOf(standard));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuGreying, ::testing::Values(
+    EditState{"AllSelectedClipboardEmpty", "eBKZ", L"T122", 0, -1, nullptr, false},
+    EditState{"CaretOnlyTextOnTheClipboard", "eBKZ", L"T122", 2, 2, L"00129", false},
+    EditState{"PartSelected", "E12", L"00129", 1, 3, L"x", false},
+    EditState{"AfterAnUndoableTyping", "E10", L"640812", 0, 2, nullptr, true},
+    EditState{"EmptyField", "ePZ1", L"", 0, 0, L"x", false},
+    EditState{"ExplanationPartSelected", "Me4", L"PZ = 4\r\nSumme", 2, 9, nullptr, false},
+    EditState{"EmptyExplanation", "Me4", L"", 0, 0, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each entry, chosen by its access key on "ABCD" with "BC" selected.
+struct MenuCommand {
+    const char* name;
+    WORD accessKey;
+    bool undoable; // "BC" replaced by an undoable "9" first
+    const wchar_t* clipboardBefore;
+    const wchar_t* textAfter;
+    DWORD selectionAfter; // start in the low word, end in the high one
+    const wchar_t* clipboardAfter;
+};
+
+void PrintTo(const MenuCommand& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuCommands : public ContextMenu, public ::testing::WithParamInterface<MenuCommand> {};
+
+TEST_P(MenuCommands, DoWhatTheStandardEntriesDo)
+{
+    const MenuCommand& c = GetParam();
+    const HWND field = control("E11");
+    ASSERT_TRUE(RunningProgram::putOnClipboard(c.clipboardBefore));
+    const std::vector<MenuEntry> entries = programMenus->entriesOfMenuOpenedBy([&] {
+        program->clickAt(field, {8, 8});
+        RunningProgram::setText(field, L"ABCD");
+        SendMessageW(field, EM_SETSEL, 1, 3);
+        if (c.undoable)
+            SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"9"));
+        program->press(VK_APPS);
+    });
+    ASSERT_EQ(textsOf(entries), textsOf(kGermanEntries));
+    program->press(c.accessKey);
+    EXPECT_EQ(RunningProgram::text(field), c.textAfter);
+    EXPECT_EQ(static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0)), c.selectionAfter);
+    EXPECT_EQ(RunningProgram::clipboardText(), c.clipboardAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(AccessKeys, MenuCommands, ::testing::Values(
+    MenuCommand{"Rueckgaengig", 'R', true, L"Z", L"ABCD", MAKELONG(1, 3), L"Z"},
+    MenuCommand{"Ausschneiden", 'A', false, L"Z", L"AD", MAKELONG(1, 1), L"BC"},
+    MenuCommand{"Kopieren", 'K', false, L"Z", L"ABCD", MAKELONG(1, 3), L"BC"},
+    MenuCommand{"EinfuegenKeepsTheFirstLine", 'E', false, L"T122\r\n00129", L"AT122D", MAKELONG(5, 5),
+                L"T122\r\n00129"},
+    MenuCommand{"Loeschen", 'L', false, L"Z", L"AD", MAKELONG(1, 1), L"Z"},
+    MenuCommand{"AllesMarkieren", 'M', false, L"Z", L"ABCD", MAKELONG(0, 4), L"Z"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a screen reader is told of each field, through the platform's
 // accessibility interface (MSAA), the same words as in the Linux window.
