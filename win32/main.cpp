@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <windows.h>
-#include <commctrl.h>
 #include <objbase.h>
 
 #include "application.h"
@@ -10,11 +9,10 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
-    // The screen readers' annotation service is a COM object.
+    // The screen readers' annotation service is a COM object. The fields and
+    // the button need no call for the look of the running Windows: the
+    // manifest's common controls 6 are loaded with the first of them.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    // Loads the common controls the manifest asks for, whose look the fields and the button take.
-    const INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&commonControls);
 
     int exitCode = 1;
     runShowingErrors(nullptr, [&] {

@@ -3,7 +3,6 @@
 
 #include "upersonal.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 #include <initguid.h> // before oleacc.h: the annotation service's ids live here
 #include <oleacc.h>
@@ -52,15 +51,13 @@ HFONT verdana(int pixelHeight)
 
 // A caption takes the size of its text in the font it is drawn in, whichever
 // font stands in for Verdana.
-void sizeToCaption(HWND label, const wchar_t* caption, HFONT font)
+SIZE captionSize(HDC screen, const wchar_t* caption, HFONT font)
 {
-    HDC dc = GetDC(label);
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const HGDIOBJ previous = SelectObject(screen, font);
     RECT extent{};
-    DrawTextW(dc, caption, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, previous);
-    ReleaseDC(label, dc);
-    SetWindowPos(label, nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DrawTextW(screen, caption, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(screen, previous);
+    return {extent.right, extent.bottom};
 }
 
 // Panels: plain rectangles of one colour that hold other controls. They ask
@@ -84,20 +81,6 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         return SendMessageW(GetParent(panel), message, wParam, lParam);
     }
     return DefWindowProcW(panel, message, wParam, lParam);
-}
-
-// The multi-line edit asks for every key, Tab included, and outside a dialog
-// box it would keep the focus. Tab and Shift+Tab go on to the next control as
-// from every other one; Enter stays a new line.
-LRESULT CALLBACK tabLeavesTextArea(HWND area, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    LRESULT code = DefSubclassProc(area, message, wParam, lParam);
-    if (message == WM_GETDLGCODE) {
-        const auto* key = reinterpret_cast<const MSG*>(lParam);
-        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
-            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-    }
-    return code;
 }
 
 // The edit controls' own context menu speaks the language of the system; this
@@ -142,13 +125,25 @@ void showGermanContextMenu(HWND edit, LPARAM where)
         SendMessageW(edit, command, 0, 0);
 }
 
-LRESULT CALLBACK germanContextMenu(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// Every field and the explanation, in front of the edit control's own
+// procedure, kept in the control's user data: the German context menu; and
+// since the multi-line edit asks for every key, Tab included, and outside a
+// dialog box would keep the focus, Tab and Shift+Tab leave the explanation as
+// every other control, while Enter stays a new line.
+LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CONTEXTMENU) {
         showGermanContextMenu(edit, lParam);
         return 0;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    const auto standard = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+    LRESULT code = CallWindowProcW(standard, edit, message, wParam, lParam);
+    if (message == WM_GETDLGCODE && (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE)) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    }
+    return code;
 }
 
 } // namespace
@@ -269,9 +264,7 @@ Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1)); // the small one Windows takes from it
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kWindowClass;
@@ -354,6 +347,7 @@ LRESULT Tfpersonal::colourControl(HWND control, HDC dc) const
 
 void Tfpersonal::createControls(HINSTANCE instance)
 {
+    const HDC screen = GetDC(nullptr); // measures the captions
     for (const ControlSpec& spec : kLayout) {
         const HWND parent = spec.parent ? this->*spec.parent : window;
         const wchar_t* windowClass = L"";
@@ -387,24 +381,24 @@ void Tfpersonal::createControls(HINSTANCE instance)
         while (kDeclarationOrder[id - kFirstControlId] != spec.control)
             ++id;
 
-        const HWND control = CreateWindowExW(exStyle, windowClass, spec.text, style, spec.left, spec.top,
-                                             spec.width, spec.height, parent,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        this->*spec.control = control;
-
         const HFONT font = spec.font == Font::Row ? rowFont
                          : spec.font == Font::Explanation ? explanationFont
                          : windowFont;
+        const SIZE size = spec.kind == Kind::Label ? captionSize(screen, spec.text, font)
+                                                    : SIZE{spec.width, spec.height};
+        const HWND control = CreateWindowExW(exStyle, windowClass, spec.text, style, spec.left, spec.top,
+                                             size.cx, size.cy, parent,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        this->*spec.control = control;
+
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (spec.kind == Kind::Label) {
-            sizeToCaption(control, spec.text, font);
-        } else if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
+        if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no limit of its own
-            SetWindowSubclass(control, germanContextMenu, 0, 0);
+            SetWindowLongPtrW(control, GWLP_USERDATA,
+                              SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
         }
-        if (spec.kind == Kind::TextArea)
-            SetWindowSubclass(control, tabLeavesTextArea, 0, 0);
     }
+    ReleaseDC(nullptr, screen);
 }
 
 // Screen readers ask the platform's accessibility service for a control's
