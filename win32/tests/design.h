@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as designed, typed from the design and not taken from the
-// program: for the tests that find its controls and check them.
+// program: for the tests that find its controls and check them, and for the
+// benchmark's bare window.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <iterator>
 #include <string_view>
 
 // Every control in the order the window class declares it, which numbers it
 // (controlid.h), with its parent, its place and size in the parent, and its
-// caption or default text.
+// caption or default text. A caption's size is what it was in Verdana.
 struct DesignedControl {
     const char* name;
     const char* parent; // "" for the window itself
@@ -44,19 +44,19 @@ inline const DesignedControl kDesign[] = {
     {"panummer", "P6", 0, 0, 905, 363, L"", false},
     {"P59", "panummer", 0, 0, 905, 97, L"", false},
     {"P60", "panummer", 0, 97, 905, 266, L"", false},
-    {"L80", "P59", 24, 16, 0, 0, L"BKZ", true},
-    {"L77", "P59", 96, 16, 0, 0, L"AWN", true},
-    {"L72", "P59", 168, 16, 0, 0, L"PZ", true},
-    {"L76", "P59", 208, 16, 0, 0, L"N", true},
-    {"L74", "P59", 264, 16, 0, 0, L"GebDat", true},
-    {"L75", "P59", 344, 16, 0, 0, L"PZ", true},
-    {"L55", "P59", 400, 16, 0, 0, L"GülDat", true},
-    {"L56", "P59", 480, 16, 0, 0, L"PZ", true},
-    {"L57", "P59", 600, 16, 0, 0, L"PZ", true},
-    {"L58", "P59", 24, 36, 0, 0, L"XXXX", true},
-    {"L61", "P59", 96, 36, 0, 0, L"YYYYY", true},
-    {"L62", "P59", 264, 36, 0, 0, L"JJMMTT", true},
-    {"L65", "P59", 400, 36, 0, 0, L"JJMMTT", true},
+    {"L80", "P59", 24, 16, 33, 18, L"BKZ", true},
+    {"L77", "P59", 96, 16, 40, 18, L"AWN", true},
+    {"L72", "P59", 168, 16, 21, 18, L"PZ", true},
+    {"L76", "P59", 208, 16, 12, 18, L"N", true},
+    {"L74", "P59", 264, 16, 61, 18, L"GebDat", true},
+    {"L75", "P59", 344, 16, 21, 18, L"PZ", true},
+    {"L55", "P59", 400, 16, 56, 18, L"GülDat", true},
+    {"L56", "P59", 480, 16, 21, 18, L"PZ", true},
+    {"L57", "P59", 600, 16, 21, 18, L"PZ", true},
+    {"L58", "P59", 24, 36, 44, 18, L"XXXX", true},
+    {"L61", "P59", 96, 36, 55, 18, L"YYYYY", true},
+    {"L62", "P59", 264, 36, 59, 18, L"JJMMTT", true},
+    {"L65", "P59", 400, 36, 59, 18, L"JJMMTT", true},
     {"eBKZ", "P59", 24, 56, 57, 26, L"T122", false},
     {"E12", "P59", 94, 56, 65, 26, L"00129", false},
     {"E10", "P59", 262, 56, 75, 26, L"640812", false},
@@ -69,19 +69,19 @@ inline const DesignedControl kDesign[] = {
     {"P62", "P60", 352, 0, 553, 266, L"", false},
     {"P63", "P62", 0, 0, 553, 244, L"", false},
     {"P61", "P60", 0, 0, 352, 266, L"", false},
-    {"L59", "P59", 200, 58, 0, 0, L"D<<", true},
-    {"L67", "P59", 376, 58, 0, 0, L"<", true},
-    {"L68", "P59", 512, 58, 0, 0, L"<<<<<<", true},
+    {"L59", "P59", 200, 58, 38, 18, L"D<<", true},
+    {"L67", "P59", 376, 58, 13, 18, L"<", true},
+    {"L68", "P59", 512, 58, 78, 18, L"<<<<<<", true},
     {"Me4", "P63", 0, 0, 553, 244, L"", false},
-    {"L69", "P61", 16, 8, 0, 0, kRule, true},
+    {"L69", "P61", 16, 8, 306, 224, kRule, true},
 };
 
+// -1 for a name the window does not have.
 inline int declarationIndex(std::string_view name)
 {
     for (std::size_t i = 0; i < std::size(kDesign); ++i) {
         if (name == kDesign[i].name)
             return static_cast<int>(i);
     }
-    ADD_FAILURE() << "no control " << name;
-    return 0;
+    return -1;
 }
