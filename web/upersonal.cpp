@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "upersonal.h"
+
+#include <emscripten/bind.h>
+
+#include <string>
+#include <utility>
+
+#include "codepage1252.h"
+#include "panummer.h"
+
+using emscripten::val;
+
+namespace {
+
+enum class Kind { Panel, Label, Field, Button, TextArea };
+
+// The colours and fonts the layout was drawn in, kept whatever the browser's
+// or the system's scheme, as the Linux and Windows windows keep them.
+constexpr char kFonts[] = "Verdana, \"DejaVu Sans\", sans-serif";
+constexpr char kWhite[] = "rgb(255, 255, 255)";
+constexpr char kHiddenPanel[] = "rgb(240, 240, 240)";
+constexpr char kBlack[] = "rgb(0, 0, 0)";
+constexpr char kNavy[] = "rgb(0, 0, 128)";
+
+val document()
+{
+    return val::global("document");
+}
+
+// Texts as they stand in the layout, UTF-8: embind reads a std::string as
+// UTF-8, a bare char pointer as Latin-1.
+val utf8(const char* text)
+{
+    return val(std::string(text));
+}
+
+val px(int pixels)
+{
+    return val(std::to_string(pixels) + "px");
+}
+
+// A field keeps one line: of a text pasted or dropped with line breaks, what
+// stands before the first one, as the Linux and Windows windows keep it.
+void keepTheFirstLine(val event, val data)
+{
+    if (data.isNull() || data.isUndefined())
+        return;
+    const auto text = data.call<std::u16string>("getData", val("text/plain"));
+    const std::size_t lineBreak = text.find_first_of(u"\r\n");
+    if (lineBreak == std::u16string::npos)
+        return; // the browser inserts it as it stands
+    event.call<void>("preventDefault");
+    const val field = event["target"];
+    if (event["type"].as<std::string>() == "drop") {
+        // Where the text was let go, as the browser would have put it.
+        field.call<void>("focus");
+        const val caret = document().call<val>("caretPositionFromPoint", event["clientX"], event["clientY"]);
+        if (!caret.isNull() && caret["offsetNode"].strictlyEquals(field))
+            field.call<void>("setSelectionRange", caret["offset"], caret["offset"]);
+    }
+    // As typing, so that it can be undone.
+    document().call<bool>("execCommand", val("insertText"), val(false), val(text.substr(0, lineBreak)));
+}
+
+void onPaste(val event)
+{
+    keepTheFirstLine(event, event["clipboardData"]);
+}
+
+void onDrop(val event)
+{
+    keepTheFirstLine(event, event["dataTransfer"]);
+}
+
+} // namespace
+
+struct Tfpersonal::ControlSpec {
+    const char* name;
+    const char* parent; // nullptr: the document's body
+    Kind kind;
+    int left, top, width, height; // a label's size is its caption's
+    const char* text;
+    int fontPixels;
+    int tabIndex;               // 0: not reached by Tab
+    const char* accessibleName; // fields and the explanation
+    const char* description;
+};
+
+// The elements in the order of the document, which is the order a screen
+// reader reads them in: each field after its captions, then the button, the
+// rule and the explanation. Tab follows the designed order instead.
+const Tfpersonal::ControlSpec Tfpersonal::kLayout[] = {
+    {"P6", nullptr, Kind::Panel, 0, 0, 905, 363, "", 12},
+    {"panummer", "P6", Kind::Panel, 0, 0, 905, 363, "", 12},
+    {"P59", "panummer", Kind::Panel, 0, 0, 905, 97, "", 16},
+    {"L80", "P59", Kind::Label, 24, 16, 33, 18, "BKZ", 16},
+    {"L58", "P59", Kind::Label, 24, 36, 44, 18, "XXXX", 16},
+    {"eBKZ", "P59", Kind::Field, 24, 56, 57, 26, "T122", 16, 1,
+     "BKZ", "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"},
+    {"L77", "P59", Kind::Label, 96, 16, 40, 18, "AWN", 16},
+    {"L61", "P59", Kind::Label, 96, 36, 55, 18, "YYYYY", 16},
+    {"E12", "P59", Kind::Field, 94, 56, 65, 26, "00129", 16, 2,
+     "AWN", "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"},
+    {"L72", "P59", Kind::Label, 168, 16, 21, 18, "PZ", 16},
+    {"ePZ1", "P59", Kind::Field, 168, 56, 25, 26, "", 16, 5,
+     "Prüfziffer Seriennummer", "Prüfziffer der Seriennummer"},
+    {"L76", "P59", Kind::Label, 208, 16, 12, 18, "N", 16},
+    {"L59", "P59", Kind::Label, 200, 58, 38, 18, "D<<", 16},
+    {"L74", "P59", Kind::Label, 264, 16, 61, 18, "GebDat", 16},
+    {"L62", "P59", Kind::Label, 264, 36, 59, 18, "JJMMTT", 16},
+    {"E10", "P59", Kind::Field, 262, 56, 75, 26, "640812", 16, 3,
+     "GebDat", "Geburtsdatum, Format JJMMTT"},
+    {"L75", "P59", Kind::Label, 344, 16, 21, 18, "PZ", 16},
+    {"ePZ2", "P59", Kind::Field, 344, 56, 25, 26, "", 16, 6,
+     "Prüfziffer Geburtsdatum", "Prüfziffer des Geburtsdatums"},
+    {"L67", "P59", Kind::Label, 376, 58, 13, 18, "<", 16},
+    {"L55", "P59", Kind::Label, 400, 16, 56, 18, "GülDat", 16},
+    {"L65", "P59", Kind::Label, 400, 36, 59, 18, "JJMMTT", 16},
+    {"E11", "P59", Kind::Field, 398, 56, 73, 26, "171031", 16, 4,
+     "GülDat", "Ablaufdatum, Format JJMMTT"},
+    {"L56", "P59", Kind::Label, 480, 16, 21, 18, "PZ", 16},
+    {"ePZ3", "P59", Kind::Field, 480, 56, 25, 26, "", 16, 7,
+     "Prüfziffer Ablaufdatum", "Prüfziffer des Ablaufdatums"},
+    {"L68", "P59", Kind::Label, 512, 58, 78, 18, "<<<<<<", 16},
+    {"L57", "P59", Kind::Label, 600, 16, 21, 18, "PZ", 16},
+    {"ePZ4", "P59", Kind::Field, 600, 56, 25, 26, "", 16, 8,
+     "Prüfziffer der ganzen Zeile", "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor"},
+    {"D22", "P59", Kind::Button, 656, 56, 225, 25, "Ausweisnummer berechnen", 12, 9},
+    {"P60", "panummer", Kind::Panel, 0, 97, 905, 266, "", 12},
+    {"P61", "P60", Kind::Panel, 0, 0, 352, 266, "", 12},
+    {"L69", "P61", Kind::Label, 16, 8, 306, 224,
+     "Die Prüfziffern bei Seriennummer, Geburtsdatum \n"
+     "und Ablaufdatum beziehen sich jeweils nur auf \n"
+     "diese Zahlengruppen. \n"
+     "Die letzte Prüfziffer bezieht sich auf alle Zahlen \n"
+     "der Zeile, einschließlich der vorhergehenden \n"
+     "Prüfziffern. \n"
+     "\n"
+     "Die Prüfziffern werden berechnet, indem die \n"
+     "jeweils erste Stelle der Zahlengruppe mit 7, die \n"
+     "zweite mit 3, die dritte mit 1, die vierte wieder \n"
+     "mit 7 usw. multipliziert wird. \n"
+     "Die Ergebnisse werden addiert und von der \n"
+     "Summe nur die Einerstelle berücksichtigt.\n"
+     "Dies ist die entsprechende Prüfziffer.\n"
+     "\n"
+     "Buchstabenwert: A = 10, B = 11, usw.",
+     12},
+    {"P62", "P60", Kind::Panel, 352, 0, 553, 266, "", 12},
+    {"P63", "P62", Kind::Panel, 0, 0, 553, 244, "", 13},
+    {"Me4", "P63", Kind::TextArea, 0, 0, 553, 244, "", 13, 10, "Erklärung der ersten Prüfziffer"},
+};
+
+Tfpersonal::Tfpersonal()
+{
+    const val body = document()["body"];
+    body["style"].set("margin", "0");
+    for (const ControlSpec& spec : kLayout) {
+        const char* tag = spec.kind == Kind::Field      ? "input"
+                        : spec.kind == Kind::Button     ? "button"
+                        : spec.kind == Kind::TextArea   ? "textarea"
+                        : spec.kind == Kind::Label      ? "span"
+                                                        : "div";
+        val element = document().call<val>("createElement", val(tag));
+        element.set("id", spec.name);
+        val style = element["style"];
+        style.set("position", "absolute");
+        style.set("left", px(spec.left));
+        style.set("top", px(spec.top));
+        style.set("margin", "0");
+        style.set("boxSizing", "border-box");
+        style.set("fontFamily", kFonts);
+        style.set("fontSize", px(spec.fontPixels));
+        // Kerning would make the browser shape a long word as a whole:
+        // seconds for a million characters, instead of a fraction of one.
+        style.set("fontKerning", "none");
+        style.set("fontVariantLigatures", "none");
+        style.set("color", kBlack);
+        if (spec.kind != Kind::Label) {
+            style.set("width", px(spec.width));
+            style.set("height", px(spec.height));
+        }
+        switch (spec.kind) {
+        case Kind::Panel:
+            style.set("background", std::string(spec.name) == "P63" ? kHiddenPanel : kWhite);
+            break;
+        case Kind::Label:
+            style.set("whiteSpace", "pre");
+            style.set("lineHeight", "normal");
+            element.set("textContent", utf8(spec.text));
+            break;
+        case Kind::Field:
+            element.set("type", "text");
+            element.set("value", utf8(spec.text));
+            element.set("spellcheck", false);
+            element.set("autocomplete", "off");
+            style.set("border", "1px solid rgb(122, 122, 122)");
+            style.set("padding", "0 1px");
+            style.set("background", kWhite);
+            element.call<void>("addEventListener", val("paste"), val::module_property("onPaste"));
+            element.call<void>("addEventListener", val("drop"), val::module_property("onDrop"));
+            break;
+        case Kind::Button:
+            element.set("type", "button");
+            element.set("textContent", utf8(spec.text));
+            element.call<void>("addEventListener", val("click"), val::module_property("D22Click"));
+            break;
+        case Kind::TextArea:
+            element.set("spellcheck", false);
+            style.set("border", "none");
+            style.set("padding", "0");
+            style.set("resize", "none");
+            style.set("overflow", "hidden"); // no scroll bars
+            style.set("whiteSpace", "pre-wrap");
+            style.set("overflowWrap", "break-word"); // a word too long for a line breaks at the edge
+            style.set("background", kWhite);
+            style.set("color", kNavy);
+            break;
+        }
+        if (spec.tabIndex)
+            element.set("tabIndex", spec.tabIndex);
+        if (spec.accessibleName)
+            element.call<void>("setAttribute", val("aria-label"), utf8(spec.accessibleName));
+        if (spec.description)
+            element.call<void>("setAttribute", val("aria-description"), utf8(spec.description));
+
+        const val parent = spec.parent ? document().call<val>("getElementById", val(spec.parent)) : body;
+        parent.call<void>("appendChild", element);
+    }
+
+    const auto byId = [](const char* name) { return document().call<val>("getElementById", val(name)); };
+    eBKZ = byId("eBKZ");
+    E12 = byId("E12");
+    E10 = byId("E10");
+    E11 = byId("E11");
+    ePZ1 = byId("ePZ1");
+    ePZ2 = byId("ePZ2");
+    ePZ3 = byId("ePZ3");
+    ePZ4 = byId("ePZ4");
+    Me4 = byId("Me4");
+
+    // Opening the page lands in the first field with its text selected, as Tab would.
+    eBKZ.call<void>("focus");
+    eBKZ.call<void>("select");
+}
+
+AnsiText Tfpersonal::getPZ(const AnsiText& text)
+{
+    return ::getPZ(text);
+}
+
+void Tfpersonal::D22Click()
+{
+    const auto text = [](const val& field) { return utf16ToCp1252(field["value"].as<std::u16string>()); };
+    TPANummer nummer;
+    nummer.BKZ = text(eBKZ);
+    nummer.AWN = text(E12);
+    nummer.GebDat = text(E10);
+    nummer.GuelDat = text(E11);
+
+    nummer = getAllPZ(std::move(nummer));
+
+    ePZ1.set("value", cp1252ToUtf16(nummer.PZ1));
+    ePZ2.set("value", cp1252ToUtf16(nummer.PZ2));
+    ePZ3.set("value", cp1252ToUtf16(nummer.PZ3));
+    ePZ4.set("value", cp1252ToUtf16(nummer.PZ4));
+
+    // One replacement instead of thirteen appends: the area is laid out once.
+    AnsiText explanation;
+    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
+        explanation += (explanation.empty() ? "" : "\n") + line;
+    Me4.set("value", cp1252ToUtf16(explanation));
+}
+
+namespace {
+
+Tfpersonal* fpersonal = nullptr;
+
+void D22Click(val)
+{
+    fpersonal->D22Click();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(upersonal)
+{
+    emscripten::function("D22Click", &D22Click);
+    emscripten::function("onPaste", &onPaste);
+    emscripten::function("onDrop", &onDrop);
+}
+
+int main()
+{
+    // Lives as long as the page: the runtime stays after main returns.
+    fpersonal = new Tfpersonal;
+    return 0;
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one window as a web page: the number line of the identity card as a
+// row of fields, the button that computes its check digits, the rule as a
+// fixed text and the explanation of the first check digit, each an element
+// of the document whose id is the control's name.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "pruefziffer.h"
+
+class Tfpersonal {
+public:
+    // Builds the window's elements into the document's body and puts the
+    // focus into the first field, its text selected.
+    Tfpersonal();
+    Tfpersonal(const Tfpersonal&) = delete;
+    Tfpersonal& operator=(const Tfpersonal&) = delete;
+
+    static AnsiText getPZ(const AnsiText& text);
+    void D22Click();
+
+private:
+    struct ControlSpec;
+    static const ControlSpec kLayout[];
+
+    // The controls the button's handler reads and writes.
+    emscripten::val eBKZ = emscripten::val::undefined();
+    emscripten::val E12 = emscripten::val::undefined();
+    emscripten::val E10 = emscripten::val::undefined();
+    emscripten::val E11 = emscripten::val::undefined();
+    emscripten::val ePZ1 = emscripten::val::undefined();
+    emscripten::val ePZ2 = emscripten::val::undefined();
+    emscripten::val ePZ3 = emscripten::val::undefined();
+    emscripten::val ePZ4 = emscripten::val::undefined();
+    emscripten::val Me4 = emscripten::val::undefined();
+};
