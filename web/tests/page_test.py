@@ -1,0 +1,436 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The page as a user meets it, in Debian's headless Chromium driven from
+# outside by chromedriver: opened from disk, typed into, clicked, pasted into,
+# read back, and asked what a screen reader is told. Expected places, texts
+# and check digits are the design and sums worked out by hand, not taken from
+# the page.
+#   page_test.py PAGE.html [unittest arguments]
+import functools
+import http.server
+import json
+import pathlib
+import sys
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+PAGE = pathlib.Path(sys.argv.pop(1)).resolve()
+
+# Every control: parent, place in the parent, size (a caption's is its own), caption or default text.
+RULE = (
+    "Die Prüfziffern bei Seriennummer, Geburtsdatum \n"
+    "und Ablaufdatum beziehen sich jeweils nur auf \n"
+    "diese Zahlengruppen. \n"
+    "Die letzte Prüfziffer bezieht sich auf alle Zahlen \n"
+    "der Zeile, einschließlich der vorhergehenden \n"
+    "Prüfziffern. \n"
+    "\n"
+    "Die Prüfziffern werden berechnet, indem die \n"
+    "jeweils erste Stelle der Zahlengruppe mit 7, die \n"
+    "zweite mit 3, die dritte mit 1, die vierte wieder \n"
+    "mit 7 usw. multipliziert wird. \n"
+    "Die Ergebnisse werden addiert und von der \n"
+    "Summe nur die Einerstelle berücksichtigt.\n"
+    "Dies ist die entsprechende Prüfziffer.\n"
+    "\n"
+    "Buchstabenwert: A = 10, B = 11, usw."
+)
+DESIGN = [
+    ("P6", None, 0, 0, 905, 363, ""),
+    ("panummer", "P6", 0, 0, 905, 363, ""),
+    ("P59", "panummer", 0, 0, 905, 97, ""),
+    ("P60", "panummer", 0, 97, 905, 266, ""),
+    ("L80", "P59", 24, 16, None, None, "BKZ"),
+    ("L77", "P59", 96, 16, None, None, "AWN"),
+    ("L72", "P59", 168, 16, None, None, "PZ"),
+    ("L76", "P59", 208, 16, None, None, "N"),
+    ("L74", "P59", 264, 16, None, None, "GebDat"),
+    ("L75", "P59", 344, 16, None, None, "PZ"),
+    ("L55", "P59", 400, 16, None, None, "GülDat"),
+    ("L56", "P59", 480, 16, None, None, "PZ"),
+    ("L57", "P59", 600, 16, None, None, "PZ"),
+    ("L58", "P59", 24, 36, None, None, "XXXX"),
+    ("L61", "P59", 96, 36, None, None, "YYYYY"),
+    ("L62", "P59", 264, 36, None, None, "JJMMTT"),
+    ("L65", "P59", 400, 36, None, None, "JJMMTT"),
+    ("eBKZ", "P59", 24, 56, 57, 26, "T122"),
+    ("E12", "P59", 94, 56, 65, 26, "00129"),
+    ("E10", "P59", 262, 56, 75, 26, "640812"),
+    ("ePZ1", "P59", 168, 56, 25, 26, ""),
+    ("ePZ2", "P59", 344, 56, 25, 26, ""),
+    ("E11", "P59", 398, 56, 73, 26, "171031"),
+    ("ePZ3", "P59", 480, 56, 25, 26, ""),
+    ("ePZ4", "P59", 600, 56, 25, 26, ""),
+    ("D22", "P59", 656, 56, 225, 25, "Ausweisnummer berechnen"),
+    ("P62", "P60", 352, 0, 553, 266, ""),
+    ("P63", "P62", 0, 0, 553, 244, ""),
+    ("P61", "P60", 0, 0, 352, 266, ""),
+    ("L59", "P59", 200, 58, None, None, "D<<"),
+    ("L67", "P59", 376, 58, None, None, "<"),
+    ("L68", "P59", 512, 58, None, None, "<<<<<<"),
+    ("Me4", "P63", 0, 0, 553, 244, ""),
+    ("L69", "P61", 16, 8, None, None, RULE),
+]
+FIELDS = ["eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"]
+
+DEFAULT_EXPLANATION = [
+    "Berechne Prüfziffer für BKZ (T122) und AWN (00129)",
+    " T mit Gewichtung 7 = 203",
+    " 1 mit Gewichtung 3 = 3",
+    " 2 mit Gewichtung 1 = 2",
+    " 2 mit Gewichtung 7 = 14",
+    " 0 mit Gewichtung 3 = 0",
+    " 0 mit Gewichtung 1 = 0",
+    " 1 mit Gewichtung 7 = 7",
+    " 2 mit Gewichtung 3 = 6",
+    " 9 mit Gewichtung 1 = 9",
+    "Summe aller z = 244",
+    "Prüfziffer ist die letzte Ziffer",
+    "PZ = 4",
+]
+
+# Sums by hand, weights 7 3 1, digits at their value, every other character
+# at its code page 1252 byte minus 55: (name, BKZ, AWN, GebDat, GuelDat, the
+# four digits, number of explanation lines, heading, sum line, last line).
+CLICKS = [
+    # ü 0xFC = 197, € 0x80 = 73: 197·7 + 73·3 + 10 + 7 = 1615; the line sums to 1812.
+    ("code page 1252 letters", "ü€A1", "00000", "640812", "171031", ["5", "5", "9", "2"], 13,
+     "Berechne Prüfziffer für BKZ (ü€A1) und AWN (00000)", "Summe aller z = 1615", "PZ = 5"),
+    # ā is no character of code page 1252: "?" (8), not a best-fit "a". 8·7 + 41 = 97; line 308.
+    ("outside code page 1252", "ā122", "00129", "640812", "171031", ["7", "5", "9", "8"], 13,
+     "Berechne Prüfziffer für BKZ (?122) und AWN (00129)", "Summe aller z = 97", "PZ = 7"),
+    # A character outside the Basic Multilingual Plane is one "?", not two.
+    ("emoji", "\U0001F600122", "00129", "640812", "171031", ["7", "5", "9", "8"], 13,
+     "Berechne Prüfziffer für BKZ (?122) und AWN (00129)", "Summe aller z = 97", "PZ = 7"),
+    # t = 61: 427 + 41 = 468; line 686.
+    ("lower case", "t122", "00129", "640812", "171031", ["8", "5", "9", "6"], 13,
+     "Berechne Prüfziffer für BKZ (t122) und AWN (00129)", "Summe aller z = 468", "PZ = 8"),
+    # A blank counts -23: -161 gives "-1", and " -100" sums to -190, "0".
+    ("blank alone", " ", "", "", "", ["-1", "0", "0", "0"], 5,
+     "Berechne Prüfziffer für BKZ ( ) und AWN ()", "Summe aller z = -161", "PZ = -1"),
+    # 42 + 12 - 23 + 56 + 3 + 2 = 92; line 264.
+    ("blank in a date", "T122", "00129", "64 812", "171031", ["4", "2", "9", "4"], 13,
+     "Berechne Prüfziffer für BKZ (T122) und AWN (00129)", "Summe aller z = 244", "PZ = 4"),
+    ("empty", "", "", "", "", ["0", "0", "0", "0"], 4,
+     "Berechne Prüfziffer für BKZ () und AWN ()", "Summe aller z = 0", "PZ = 0"),
+    # PZ1 covers all ten characters (290), the explanation the first nine (227).
+    ("ten characters", "T1220", "00129", "640812", "171031", ["0", "5", "9", "2"], 13,
+     "Berechne Prüfziffer für BKZ (T1220) und AWN (00129)", "Summe aller z = 227", "PZ = 7"),
+]
+
+# A paste into a field keeps what stands before the first line break:
+# (name, text before, selection, pasted, text after).
+PASTES = [
+    ("CR LF", "", (0, 0), "T122\r\n00129\r\n", "T122"),
+    ("LF", "", (0, 0), "T122\n00129", "T122"),
+    ("into the middle", "ABCD", (2, 2), "T122\r\n00129", "ABT122CD"),
+    ("over a selection", "ABCD", (0, 4), "T122\r\n", "T122"),
+    ("break first", "ABCD", (4, 4), "\r\nT122", "ABCD"),
+    ("no break", "", (0, 0), "T122", "T122"),
+]
+
+
+def start_chromium():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + tempfile.mkdtemp(), "--window-size=1000,500"):
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = start_chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.browser.get(PAGE.as_uri())
+
+    def js(self, script, *arguments):
+        return self.browser.execute_script(script, *arguments)
+
+    def value(self, name):
+        return self.js("return document.getElementById(arguments[0]).value", name)
+
+    def enter(self, bkz, awn, geb_dat, guel_dat):
+        self.js("""const [bkz, awn, gebDat, guelDat] = arguments;
+                   document.getElementById('eBKZ').value = bkz;
+                   document.getElementById('E12').value = awn;
+                   document.getElementById('E10').value = gebDat;
+                   document.getElementById('E11').value = guelDat;""", bkz, awn, geb_dat, guel_dat)
+
+    def click(self):
+        self.browser.find_element("id", "D22").click()
+
+    def check_digits(self):
+        return [self.value(name) for name in ("ePZ1", "ePZ2", "ePZ3", "ePZ4")]
+
+    def focus(self):
+        return self.js("const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]")
+
+    def press(self, key, held=None):
+        chain = ActionChains(self.browser)
+        if held:
+            chain.key_down(held)
+        chain.send_keys(key)
+        if held:
+            chain.key_up(held)
+        chain.perform()
+
+    # Places, texts and colours
+
+    def test_every_control_stands_where_it_was_designed(self):
+        for name, parent, left, top, width, height, text in DESIGN:
+            with self.subTest(name):
+                shown = self.js("""
+                    const e = document.getElementById(arguments[0]);
+                    const r = e.getBoundingClientRect();
+                    const p = e.parentElement.getBoundingClientRect();
+                    return {parent: e.parentElement.id, left: r.left - p.left, top: r.top - p.top,
+                            width: r.width, height: r.height,
+                            text: e.matches('input, textarea') ? e.value
+                                : [...e.childNodes].filter(n => n.nodeType === Node.TEXT_NODE)
+                                                   .map(n => n.data).join('')};""", name)
+                self.assertEqual(shown["parent"], parent or "")
+                self.assertEqual((shown["left"], shown["top"]), (left, top))
+                if width is not None:
+                    self.assertEqual((shown["width"], shown["height"]), (width, height))
+                self.assertEqual(shown["text"], text)
+
+    def test_page_is_german_and_titled(self):
+        self.assertEqual(self.browser.title, "Personalausweisnummer")
+        self.assertEqual(self.js("return document.documentElement.lang"), "de")
+
+    def test_colours_and_fonts_are_the_windows(self):
+        style = lambda name, what: self.js(
+            "return getComputedStyle(document.getElementById(arguments[0]))[arguments[1]]", name, what)
+        for panel in ("P59", "P61", "P62"):
+            self.assertEqual(style(panel, "backgroundColor"), "rgb(255, 255, 255)", panel)
+        self.assertEqual(style("P63", "backgroundColor"), "rgb(240, 240, 240)")
+        self.assertEqual(style("Me4", "color"), "rgb(0, 0, 128)")
+        self.assertEqual(style("Me4", "backgroundColor"), "rgb(255, 255, 255)")
+        self.assertEqual(style("L80", "color"), "rgb(0, 0, 0)")
+        for name, size in (("L80", "16px"), ("eBKZ", "16px"), ("D22", "12px"), ("L69", "12px"), ("Me4", "13px")):
+            self.assertEqual(style(name, "fontSize"), size, name)
+            self.assertTrue(style(name, "fontFamily").startswith("Verdana"), name)
+        self.assertEqual(style("Me4", "overflowY"), "hidden", "no scroll bars")
+        self.assertEqual(style("Me4", "resize"), "none")
+
+    # Keyboard
+
+    def test_opens_in_the_first_field_with_its_text_selected(self):
+        self.assertEqual(self.focus(), ["eBKZ", 0, 4])
+
+    def test_tab_follows_the_designed_order_and_selects_each_field(self):
+        self.js("document.getElementById('ePZ3').value = '3'")
+        for name in ("E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4"):
+            self.press(Keys.TAB)
+            focused, start, end = self.focus()
+            self.assertEqual(focused, name)
+            if name in FIELDS:
+                self.assertEqual((start, end), (0, len(self.value(name))), name)
+        self.press(Keys.TAB, Keys.SHIFT)
+        self.assertEqual(self.focus()[0], "D22", "Shift+Tab goes back")
+
+    def test_enter_on_the_focused_button_presses_it(self):
+        for _ in range(8):
+            self.press(Keys.TAB)
+        self.assertEqual(self.focus()[0], "D22")
+        self.press(Keys.ENTER)
+        self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
+        self.assertEqual(self.focus()[0], "D22", "the click does not move the focus")
+
+    def test_enter_in_a_field_computes_nothing(self):
+        self.press(Keys.ENTER)
+        self.assertEqual(self.check_digits(), ["", "", "", ""])
+        self.assertEqual(self.value("eBKZ"), "T122")
+
+    def test_mouse_click_into_a_field_selects_nothing(self):
+        ActionChains(self.browser).move_to_element_with_offset(
+            self.browser.find_element("id", "E10"), -30, 0).click().perform()
+        focused, start, end = self.focus()
+        self.assertEqual(focused, "E10")
+        self.assertEqual(start, end)
+
+    def test_paste_into_a_field_keeps_the_first_line(self):
+        for name, before, (start, end), pasted, after in PASTES:
+            with self.subTest(name):
+                # A real copy from the explanation, which keeps line breaks, then a real paste.
+                self.js("""const area = document.getElementById('Me4');
+                           area.value = arguments[0]; area.focus(); area.select();""", pasted)
+                self.press("c", Keys.CONTROL)
+                self.js("""const field = document.getElementById('E12');
+                           field.value = arguments[0]; field.focus();
+                           field.setSelectionRange(arguments[1], arguments[2]);""", before, start, end)
+                self.press("v", Keys.CONTROL)
+                self.assertEqual(self.value("E12"), after)
+
+    # Clicks
+
+    def test_a_second_click_gives_the_same_and_replaces_the_explanation(self):
+        for click in (1, 2):
+            self.click()
+            self.assertEqual(self.check_digits(), ["4", "5", "9", "4"], f"click {click}")
+            self.assertEqual(self.value("Me4").split("\n"), DEFAULT_EXPLANATION, f"click {click}")
+        self.assertEqual(self.value("eBKZ"), "T122", "the inputs keep their texts")
+
+    def test_a_typed_check_digit_is_overwritten_and_plays_no_part(self):
+        self.js("document.getElementById('ePZ2').value = '7'; document.getElementById('Me4').value = 'getippt';")
+        self.click()
+        # With the typed 7 the line would be T12200129464081271710319, sum 448, "8".
+        self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
+        self.assertEqual(self.value("Me4").split("\n"), DEFAULT_EXPLANATION)
+
+    def test_clicks_give_the_worked_out_digits_and_explanation(self):
+        for name, bkz, awn, geb_dat, guel_dat, digits, lines, heading, sum_line, last_line in CLICKS:
+            with self.subTest(name):
+                self.enter(bkz, awn, geb_dat, guel_dat)
+                self.click()
+                self.assertEqual(self.check_digits(), digits)
+                explanation = self.value("Me4").split("\n")
+                self.assertEqual(len(explanation), lines)
+                self.assertEqual((explanation[0], explanation[-3], explanation[-1]), (heading, sum_line, last_line))
+
+    def test_a_long_serial_number_wraps_inside_the_explanation(self):
+        self.enter("A" * 90, "00129", "640812", "171031")
+        self.click()
+        # The height of the text itself: an area's scrollHeight is never less than the area.
+        measure = """const area = document.getElementById('Me4');
+                     const height = area.style.height;
+                     area.style.height = '0px';
+                     const shown = [area.scrollWidth, area.clientWidth, area.scrollHeight];
+                     area.style.height = height;
+                     return shown;"""
+        width, client_width, long_height = self.js(measure)
+        self.assertLessEqual(width, client_width, "no line reaches past the edge")
+        self.enter("T122", "00129", "640812", "171031")
+        self.click()
+        self.assertGreater(long_height, self.js(measure)[2], "the 90 letters take more lines than the default heading")
+
+    def test_a_click_with_a_million_character_serial_number_is_timed(self):
+        # 333,333 rounds of A·7 + A·3 + A·1 and a last A·7 make 36,666,700;
+        # 0·3 + 0·1 + 1·7 + 2·3 + 9·1 add 22: 36,666,722. The median of three
+        # first clicks, each on the page just opened.
+        took = []
+        for _ in range(3):
+            self.browser.get(PAGE.as_uri())
+            took.append(self.browser.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                const afterPaint = () => new Promise(r => requestAnimationFrame(() => setTimeout(r)));
+                document.getElementById('eBKZ').value = 'A'.repeat(1000000);
+                afterPaint().then(() => {
+                    const start = performance.now();
+                    document.getElementById('D22').click();
+                    return afterPaint().then(() => done((performance.now() - start) / 1000));
+                });"""))
+            self.assertEqual(self.value("ePZ1"), "2")
+            self.assertEqual(len(self.value("Me4").split("\n")), 13)
+        print("click with a 1,000,000-character BKZ, repaint included:",
+              ", ".join(f"{seconds:.3f}" for seconds in took), "s", file=sys.stderr)
+        self.assertLess(sorted(took)[1], 0.5)
+
+    # What a screen reader is told
+
+    def accessible(self, name):
+        document = self.browser.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        node = self.browser.execute_cdp_cmd("DOM.querySelector",
+                                            {"nodeId": document["root"]["nodeId"], "selector": "#" + name})
+        tree = self.browser.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                            {"nodeId": node["nodeId"], "fetchRelatives": False})
+        shown = tree["nodes"][0]
+        return (shown.get("name", {}).get("value"), shown.get("description", {}).get("value"))
+
+    def test_each_field_has_its_german_name_and_description(self):
+        for name, accessible_name, description in (
+            ("eBKZ", "BKZ", "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"),
+            ("E12", "AWN", "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"),
+            ("ePZ1", "Prüfziffer Seriennummer", "Prüfziffer der Seriennummer"),
+            ("E10", "GebDat", "Geburtsdatum, Format JJMMTT"),
+            ("ePZ2", "Prüfziffer Geburtsdatum", "Prüfziffer des Geburtsdatums"),
+            ("E11", "GülDat", "Ablaufdatum, Format JJMMTT"),
+            ("ePZ3", "Prüfziffer Ablaufdatum", "Prüfziffer des Ablaufdatums"),
+            ("ePZ4", "Prüfziffer der ganzen Zeile",
+             "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor"),
+            ("Me4", "Erklärung der ersten Prüfziffer", None),
+            ("D22", "Ausweisnummer berechnen", None),
+        ):
+            with self.subTest(name):
+                self.assertEqual(self.accessible(name), (accessible_name, description))
+
+    def test_captions_and_fields_are_read_along_the_line(self):
+        nodes = self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+        read = []
+
+        def walk(node):  # in the order a screen reader goes; a field is read by its name
+            role = node.get("role", {}).get("value")
+            if role in ("StaticText", "textbox", "button") and node.get("name", {}).get("value"):
+                read.append(node["name"]["value"])
+            if role in ("textbox", "button"):
+                return
+            for child in node.get("childIds", []):
+                if child in by_id:
+                    walk(by_id[child])
+
+        walk(nodes[0])
+        # Each field after its captions, the fields in the order of the line.
+        along_the_line = ["BKZ", "XXXX", "BKZ", "AWN", "YYYYY", "AWN", "PZ", "Prüfziffer Seriennummer",
+                          "N", "D<<", "GebDat", "JJMMTT", "GebDat", "PZ", "Prüfziffer Geburtsdatum", "<",
+                          "GülDat", "JJMMTT", "GülDat", "PZ", "Prüfziffer Ablaufdatum", "<<<<<<",
+                          "PZ", "Prüfziffer der ganzen Zeile", "Ausweisnummer berechnen"]
+        self.assertEqual(read[:len(along_the_line)], along_the_line)
+
+    # Nothing leaves the page
+
+    def requests(self):
+        urls = []
+        for entry in self.browser.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def test_from_disk_no_request_no_console_error_no_storage(self):
+        self.browser.get_log("performance")
+        self.browser.get_log("browser")
+        self.browser.get(PAGE.as_uri())
+        self.click()
+        self.assertEqual(self.check_digits(), ["4", "5", "9", "4"], "works from file://")
+        self.assertEqual([url for url in self.requests() if not url.startswith(("file:", "data:"))], [])
+        self.assertEqual(self.browser.get_log("browser"), [], "the console stays empty")
+        self.assertEqual(self.js("return [document.cookie, localStorage.length, sessionStorage.length]"),
+                         ["", 0, 0])
+
+    def test_from_a_static_server_only_the_page_is_asked_for(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
+        handler.log_message = lambda *arguments: None
+        with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            self.browser.get_log("performance")
+            self.browser.get_log("browser")
+            page = f"http://127.0.0.1:{server.server_port}/{PAGE.name}"
+            self.browser.get(page)
+            self.click()
+            self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
+            self.assertEqual([url for url in self.requests() if not url.startswith("data:")], [page])
+            self.assertEqual(self.browser.get_log("browser"), [])
+            server.shutdown()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
