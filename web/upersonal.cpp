@@ -6,7 +6,9 @@
 #include <emscripten/bind.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "codepage1252.h"
 #include "panummer.h"
@@ -17,36 +19,55 @@ namespace {
 
 enum class Kind { Panel, Label, Field, Button, TextArea };
 
-// The colours and fonts the layout was drawn in, kept whatever the browser's
-// or the system's scheme, as the Linux and Windows windows keep them.
-constexpr char kFonts[] = "Verdana, \"DejaVu Sans\", sans-serif";
+// What every element shares: the fonts and colours the layout was drawn in,
+// kept whatever the browser's or the system's scheme, as the Linux and
+// Windows windows keep them. Kerning and ligatures would make the browser
+// shape a long word as a whole: seconds for a million characters, instead of
+// a fraction of one.
+constexpr char kStyle[] =
+    "body { margin: 0 }\n"
+    "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: rgb(0, 0, 0);"
+    " font-family: Verdana, \"DejaVu Sans\", sans-serif; font-kerning: none; font-variant-ligatures: none }\n"
+    "#P6 span { white-space: pre; line-height: normal }\n"
+    "#P6 input { border: 1px solid rgb(122, 122, 122); padding: 0 1px; background: rgb(255, 255, 255) }\n"
+    // No border, no scroll bars; a word too long for its line breaks at the edge.
+    "#Me4 { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
+    " overflow-wrap: break-word; background: rgb(255, 255, 255); color: rgb(0, 0, 128) }\n";
+
 constexpr char kWhite[] = "rgb(255, 255, 255)";
 constexpr char kHiddenPanel[] = "rgb(240, 240, 240)";
-constexpr char kBlack[] = "rgb(0, 0, 0)";
-constexpr char kNavy[] = "rgb(0, 0, 128)";
 
 val document()
 {
     return val::global("document");
 }
 
-// Texts as they stand in the layout, UTF-8: embind reads a std::string as
-// UTF-8, a bare char pointer as Latin-1.
-val utf8(const char* text)
+// The layout's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
+std::string escaped(const char* text)
 {
-    return val(std::string(text));
+    std::string html;
+    for (const char* c = text; *c; ++c) {
+        switch (*c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += *c;
+        }
+    }
+    return html;
 }
 
-val px(int pixels)
+std::string px(int pixels)
 {
-    return val(std::to_string(pixels) + "px");
+    return std::to_string(pixels) + "px";
 }
 
 // A field keeps one line: of a text pasted or dropped with line breaks, what
 // stands before the first one, as the Linux and Windows windows keep it.
 void keepTheFirstLine(val event, val data)
 {
-    if (data.isNull() || data.isUndefined())
+    if (event["target"]["tagName"].as<std::string>() != "INPUT" || data.isNull() || data.isUndefined())
         return;
     const auto text = data.call<std::u16string>("getData", val("text/plain"));
     const std::size_t lineBreak = text.find_first_of(u"\r\n");
@@ -154,82 +175,59 @@ const Tfpersonal::ControlSpec Tfpersonal::kLayout[] = {
     {"Me4", "P63", Kind::TextArea, 0, 0, 553, 244, "", 13, 10, "Erklärung der ersten Prüfziffer"},
 };
 
-Tfpersonal::Tfpersonal()
+// The elements within a parent, and theirs, as HTML, in the table's order.
+void Tfpersonal::appendElements(std::string& html, std::string& style, const char* parent)
 {
-    const val body = document()["body"];
-    body["style"].set("margin", "0");
     for (const ControlSpec& spec : kLayout) {
+        if ((spec.parent == nullptr) != (parent == nullptr) || (parent && std::string_view(spec.parent) != parent))
+            continue;
         const char* tag = spec.kind == Kind::Field      ? "input"
                         : spec.kind == Kind::Button     ? "button"
                         : spec.kind == Kind::TextArea   ? "textarea"
                         : spec.kind == Kind::Label      ? "span"
                                                         : "div";
-        val element = document().call<val>("createElement", val(tag));
-        element.set("id", spec.name);
-        val style = element["style"];
-        style.set("position", "absolute");
-        style.set("left", px(spec.left));
-        style.set("top", px(spec.top));
-        style.set("margin", "0");
-        style.set("boxSizing", "border-box");
-        style.set("fontFamily", kFonts);
-        style.set("fontSize", px(spec.fontPixels));
-        // Kerning would make the browser shape a long word as a whole:
-        // seconds for a million characters, instead of a fraction of one.
-        style.set("fontKerning", "none");
-        style.set("fontVariantLigatures", "none");
-        style.set("color", kBlack);
-        if (spec.kind != Kind::Label) {
-            style.set("width", px(spec.width));
-            style.set("height", px(spec.height));
-        }
-        switch (spec.kind) {
-        case Kind::Panel:
-            style.set("background", std::string(spec.name) == "P63" ? kHiddenPanel : kWhite);
-            break;
-        case Kind::Label:
-            style.set("whiteSpace", "pre");
-            style.set("lineHeight", "normal");
-            element.set("textContent", utf8(spec.text));
-            break;
-        case Kind::Field:
-            element.set("type", "text");
-            element.set("value", utf8(spec.text));
-            element.set("spellcheck", false);
-            element.set("autocomplete", "off");
-            style.set("border", "1px solid rgb(122, 122, 122)");
-            style.set("padding", "0 1px");
-            style.set("background", kWhite);
-            element.call<void>("addEventListener", val("paste"), val::module_property("onPaste"));
-            element.call<void>("addEventListener", val("drop"), val::module_property("onDrop"));
-            break;
-        case Kind::Button:
-            element.set("type", "button");
-            element.set("textContent", utf8(spec.text));
-            element.call<void>("addEventListener", val("click"), val::module_property("D22Click"));
-            break;
-        case Kind::TextArea:
-            element.set("spellcheck", false);
-            style.set("border", "none");
-            style.set("padding", "0");
-            style.set("resize", "none");
-            style.set("overflow", "hidden"); // no scroll bars
-            style.set("whiteSpace", "pre-wrap");
-            style.set("overflowWrap", "break-word"); // a word too long for a line breaks at the edge
-            style.set("background", kWhite);
-            style.set("color", kNavy);
-            break;
-        }
+        html += std::string("<") + tag + " id=\"" + spec.name + "\"";
         if (spec.tabIndex)
-            element.set("tabIndex", spec.tabIndex);
+            html += " tabindex=\"" + std::to_string(spec.tabIndex) + "\"";
         if (spec.accessibleName)
-            element.call<void>("setAttribute", val("aria-label"), utf8(spec.accessibleName));
+            html += " aria-label=\"" + escaped(spec.accessibleName) + "\"";
         if (spec.description)
-            element.call<void>("setAttribute", val("aria-description"), utf8(spec.description));
+            html += " aria-description=\"" + escaped(spec.description) + "\"";
+        if (spec.kind == Kind::Field)
+            html += " type=\"text\" spellcheck=\"false\" autocomplete=\"off\" value=\"" + escaped(spec.text) + "\"";
+        if (spec.kind == Kind::Button)
+            html += " type=\"button\"";
+        if (spec.kind == Kind::TextArea)
+            html += " spellcheck=\"false\"";
+        html += ">";
 
-        const val parent = spec.parent ? document().call<val>("getElementById", val(spec.parent)) : body;
-        parent.call<void>("appendChild", element);
+        style += std::string("#") + spec.name + " { left: " + px(spec.left) + "; top: " + px(spec.top)
+               + "; font-size: " + px(spec.fontPixels);
+        if (spec.kind != Kind::Label) // a caption takes the size of its text
+            style += "; width: " + px(spec.width) + "; height: " + px(spec.height);
+        if (spec.kind == Kind::Panel)
+            style += std::string("; background: ") + (std::string_view(spec.name) == "P63" ? kHiddenPanel : kWhite);
+        style += " }\n";
+
+        if (spec.kind == Kind::Label || spec.kind == Kind::Button)
+            html += escaped(spec.text);
+        appendElements(html, style, spec.name);
+        if (spec.kind != Kind::Field)
+            html += std::string("</") + tag + ">";
     }
+}
+
+Tfpersonal::Tfpersonal()
+{
+    // The whole window handed to the document at once, its elements and their
+    // style sheet: built element by element, the page took twice as long to open.
+    std::string html;
+    std::string style = kStyle;
+    appendElements(html, style, nullptr);
+    val sheet = val::global("CSSStyleSheet").new_();
+    sheet.call<void>("replaceSync", style);
+    document().set("adoptedStyleSheets", val::array(std::vector<val>{sheet}));
+    document()["body"].call<void>("insertAdjacentHTML", val("beforeend"), html);
 
     const auto byId = [](const char* name) { return document().call<val>("getElementById", val(name)); };
     eBKZ = byId("eBKZ");
@@ -241,6 +239,11 @@ Tfpersonal::Tfpersonal()
     ePZ3 = byId("ePZ3");
     ePZ4 = byId("ePZ4");
     Me4 = byId("Me4");
+    // The fields' paste and drop reach their row.
+    const val row = byId("P59");
+    row.call<void>("addEventListener", val("paste"), val::module_property("onPaste"));
+    row.call<void>("addEventListener", val("drop"), val::module_property("onDrop"));
+    byId("D22").call<void>("addEventListener", val("click"), val::module_property("D22Click"));
 
     // Opening the page lands in the first field with its text selected, as Tab would.
     eBKZ.call<void>("focus");

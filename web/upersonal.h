@@ -9,6 +9,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+
 #include "pruefziffer.h"
 
 class Tfpersonal {
@@ -25,6 +27,7 @@ public:
 private:
     struct ControlSpec;
     static const ControlSpec kLayout[];
+    static void appendElements(std::string& html, std::string& style, const char* parent);
 
     // The controls the button's handler reads and writes.
     emscripten::val eBKZ = emscripten::val::undefined();
