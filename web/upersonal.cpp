@@ -76,11 +76,14 @@ void keepTheFirstLine(val event, val data)
     event.call<void>("preventDefault");
     const val field = event["target"];
     if (event["type"].as<std::string>() == "drop") {
-        // Where the text was let go, as the browser would have put it.
+        // Where the text was let go, as the browser would have put it, where
+        // the browser tells; elsewhere over the field's selection.
         field.call<void>("focus");
-        const val caret = document().call<val>("caretPositionFromPoint", event["clientX"], event["clientY"]);
-        if (!caret.isNull() && caret["offsetNode"].strictlyEquals(field))
-            field.call<void>("setSelectionRange", caret["offset"], caret["offset"]);
+        if (document()["caretPositionFromPoint"].typeOf().as<std::string>() == "function") {
+            const val caret = document().call<val>("caretPositionFromPoint", event["clientX"], event["clientY"]);
+            if (!caret.isNull() && caret["offsetNode"].strictlyEquals(field))
+                field.call<void>("setSelectionRange", caret["offset"], caret["offset"]);
+        }
     }
     // As typing, so that it can be undone.
     document().call<bool>("execCommand", val("insertText"), val(false), val(text.substr(0, lineBreak)));
