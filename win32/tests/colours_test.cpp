@@ -7,8 +7,8 @@
 // the window is told through its seam, in this process, and the colours are
 // read back from the screen.
 
-#include "controlid.h"
 #include "design.h"
+#include "runningprogram.h"
 #include "screenpixels.h"
 #include "upersonal.h"
 
@@ -79,21 +79,7 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(form->handle()); }
 
-    static HWND control(std::string_view name)
-    {
-        struct Search {
-            int id;
-            HWND found;
-        } search{kFirstControlId + declarationIndex(name), nullptr};
-        EnumChildWindows(form->handle(), [](HWND child, LPARAM lParam) {
-            auto* s = reinterpret_cast<Search*>(lParam);
-            if (GetDlgCtrlID(child) != s->id)
-                return TRUE;
-            s->found = child;
-            return FALSE;
-        }, reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
+    static HWND control(std::string_view name) { return controlOf(form->handle(), declarationIndex(name)); }
 
     static COLORREF saved[2];
     static Tfpersonal* form;
@@ -108,8 +94,7 @@ TEST_P(EveryControl, TakesTheSystemsPairOfColours)
 {
     // A field's frame is drawn as the system draws frames.
     const std::string_view name = GetParam();
-    const bool field = name.starts_with('e') || name.starts_with('E');
-    const ShownColours shown = shownColours(control(name), field ? 1 : 0);
+    const ShownColours shown = shownColours(control(name), isField(name) ? 1 : 0);
     EXPECT_EQ(shown.background, kSystemWindow);
     EXPECT_EQ(shown.strongest, kSystemWindowText);
     for (const auto& [colour, count] : shown.counts) {

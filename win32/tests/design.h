@@ -85,3 +85,9 @@ inline int declarationIndex(std::string_view name)
     }
     return -1;
 }
+
+// The fields' names begin with e or E (eBKZ, E12, …), as the design names them.
+inline bool isField(std::string_view name)
+{
+    return name.starts_with('e') || name.starts_with('E');
+}

@@ -121,11 +121,16 @@ std::wstring RunningProgram::besideThisTest()
     return folder + L"personalausweisnummer.exe";
 }
 
-HWND RunningProgram::control(int declarationIndex) const
+HWND controlOf(HWND window, int declarationIndex)
 {
     ChildSearch search{kFirstControlId + declarationIndex, nullptr};
-    EnumChildWindows(mainWindow, findChild, reinterpret_cast<LPARAM>(&search));
+    EnumChildWindows(window, findChild, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND RunningProgram::control(int declarationIndex) const
+{
+    return controlOf(mainWindow, declarationIndex);
 }
 
 HWND RunningProgram::focus() const

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+// The control of a window numbered by its place in the window class's
+// declaration order (controlid.h), in whatever process the window is.
+HWND controlOf(HWND window, int declarationIndex);
+
 class RunningProgram {
 public:
     // Starts the program and waits for its window; window() is null if none came.

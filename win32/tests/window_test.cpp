@@ -263,8 +263,7 @@ protected:
 TEST_P(Contrast, IsAtLeastFourAndAHalfToOne)
 {
     const std::string_view name = GetParam();
-    const bool field = name.starts_with('e') || name.starts_with('E');
-    const ShownColours shown = shownColours(control(name), field ? 1 : 0); // a field inside its frame
+    const ShownColours shown = shownColours(control(name), isField(name) ? 1 : 0); // a field inside its frame
     EXPECT_GE(contrastRatio(shown.background, shown.strongest), 4.5)
         << std::hex << shown.strongest << " on " << shown.background;
 }
