@@ -3,17 +3,13 @@
 
 #include "upersonal.h"
 
-#include <emscripten/bind.h>
-
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "codepage1252.h"
+#include "dom.h"
 #include "panummer.h"
-
-using emscripten::val;
 
 namespace {
 
@@ -34,13 +30,11 @@ constexpr char kStyle[] =
     "#Me4 { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
     " overflow-wrap: break-word; background: rgb(255, 255, 255); color: rgb(0, 0, 128) }\n";
 
+// The one window, as long as the page stands; the button's click reaches it here.
+Tfpersonal* fpersonal = nullptr;
+
 constexpr char kWhite[] = "rgb(255, 255, 255)";
 constexpr char kHiddenPanel[] = "rgb(240, 240, 240)";
-
-val document()
-{
-    return val::global("document");
-}
 
 // The layout's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
 std::string escaped(const char* text)
@@ -61,42 +55,6 @@ std::string escaped(const char* text)
 std::string px(int pixels)
 {
     return std::to_string(pixels) + "px";
-}
-
-// A field keeps one line: of a text pasted or dropped with line breaks, what
-// stands before the first one, as the Linux and Windows windows keep it.
-void keepTheFirstLine(val event, val data)
-{
-    if (event["target"]["tagName"].as<std::string>() != "INPUT" || data.isNull() || data.isUndefined())
-        return;
-    const auto text = data.call<std::u16string>("getData", val("text/plain"));
-    const std::size_t lineBreak = text.find_first_of(u"\r\n");
-    if (lineBreak == std::u16string::npos)
-        return; // the browser inserts it as it stands
-    event.call<void>("preventDefault");
-    const val field = event["target"];
-    if (event["type"].as<std::string>() == "drop") {
-        // Where the text was let go, as the browser would have put it, where
-        // the browser tells; elsewhere over the field's selection.
-        field.call<void>("focus");
-        if (document()["caretPositionFromPoint"].typeOf().as<std::string>() == "function") {
-            const val caret = document().call<val>("caretPositionFromPoint", event["clientX"], event["clientY"]);
-            if (!caret.isNull() && caret["offsetNode"].strictlyEquals(field))
-                field.call<void>("setSelectionRange", caret["offset"], caret["offset"]);
-        }
-    }
-    // As typing, so that it can be undone.
-    document().call<bool>("execCommand", val("insertText"), val(false), val(text.substr(0, lineBreak)));
-}
-
-void onPaste(val event)
-{
-    keepTheFirstLine(event, event["clipboardData"]);
-}
-
-void onDrop(val event)
-{
-    keepTheFirstLine(event, event["dataTransfer"]);
 }
 
 } // namespace
@@ -227,30 +185,12 @@ Tfpersonal::Tfpersonal()
     std::string html;
     std::string style = kStyle;
     appendElements(html, style, nullptr);
-    val sheet = val::global("CSSStyleSheet").new_();
-    sheet.call<void>("replaceSync", style);
-    document().set("adoptedStyleSheets", val::array(std::vector<val>{sheet}));
-    document()["body"].call<void>("insertAdjacentHTML", val("beforeend"), html);
+    dom::append(html, style);
 
-    const auto byId = [](const char* name) { return document().call<val>("getElementById", val(name)); };
-    eBKZ = byId("eBKZ");
-    E12 = byId("E12");
-    E10 = byId("E10");
-    E11 = byId("E11");
-    ePZ1 = byId("ePZ1");
-    ePZ2 = byId("ePZ2");
-    ePZ3 = byId("ePZ3");
-    ePZ4 = byId("ePZ4");
-    Me4 = byId("Me4");
-    // The fields' paste and drop reach their row.
-    const val row = byId("P59");
-    row.call<void>("addEventListener", val("paste"), val::module_property("onPaste"));
-    row.call<void>("addEventListener", val("drop"), val::module_property("onDrop"));
-    byId("D22").call<void>("addEventListener", val("click"), val::module_property("D22Click"));
-
+    dom::keepFirstLinesIn("P59");
+    dom::callOnClick("D22", [] { fpersonal->D22Click(); });
     // Opening the page lands in the first field with its text selected, as Tab would.
-    eBKZ.call<void>("focus");
-    eBKZ.call<void>("select");
+    dom::focusAndSelect("eBKZ");
 }
 
 AnsiText Tfpersonal::getPZ(const AnsiText& text)
@@ -260,48 +200,29 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 
 void Tfpersonal::D22Click()
 {
-    const auto text = [](const val& field) { return utf16ToCp1252(field["value"].as<std::u16string>()); };
     TPANummer nummer;
-    nummer.BKZ = text(eBKZ);
-    nummer.AWN = text(E12);
-    nummer.GebDat = text(E10);
-    nummer.GuelDat = text(E11);
+    nummer.BKZ = utf16ToCp1252(dom::text("eBKZ"));
+    nummer.AWN = utf16ToCp1252(dom::text("E12"));
+    nummer.GebDat = utf16ToCp1252(dom::text("E10"));
+    nummer.GuelDat = utf16ToCp1252(dom::text("E11"));
 
     nummer = getAllPZ(std::move(nummer));
 
-    ePZ1.set("value", cp1252ToUtf16(nummer.PZ1));
-    ePZ2.set("value", cp1252ToUtf16(nummer.PZ2));
-    ePZ3.set("value", cp1252ToUtf16(nummer.PZ3));
-    ePZ4.set("value", cp1252ToUtf16(nummer.PZ4));
+    dom::setText("ePZ1", cp1252ToUtf16(nummer.PZ1));
+    dom::setText("ePZ2", cp1252ToUtf16(nummer.PZ2));
+    dom::setText("ePZ3", cp1252ToUtf16(nummer.PZ3));
+    dom::setText("ePZ4", cp1252ToUtf16(nummer.PZ4));
 
     // One replacement instead of thirteen appends: the area is laid out once.
     AnsiText explanation;
     for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
         explanation += (explanation.empty() ? "" : "\n") + line;
-    Me4.set("value", cp1252ToUtf16(explanation));
-}
-
-namespace {
-
-Tfpersonal* fpersonal = nullptr;
-
-void D22Click(val)
-{
-    fpersonal->D22Click();
-}
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(upersonal)
-{
-    emscripten::function("D22Click", &D22Click);
-    emscripten::function("onPaste", &onPaste);
-    emscripten::function("onDrop", &onDrop);
+    dom::setText("Me4", cp1252ToUtf16(explanation));
 }
 
 int main()
 {
-    // Lives as long as the page: the runtime stays after main returns.
+    // The runtime stays after main returns, and so does the window.
     fpersonal = new Tfpersonal;
     return 0;
 }

@@ -7,8 +7,6 @@
 // of the document whose id is the control's name.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <string>
 
 #include "pruefziffer.h"
@@ -28,15 +26,4 @@ private:
     struct ControlSpec;
     static const ControlSpec kLayout[];
     static void appendElements(std::string& html, std::string& style, const char* parent);
-
-    // The controls the button's handler reads and writes.
-    emscripten::val eBKZ = emscripten::val::undefined();
-    emscripten::val E12 = emscripten::val::undefined();
-    emscripten::val E10 = emscripten::val::undefined();
-    emscripten::val E11 = emscripten::val::undefined();
-    emscripten::val ePZ1 = emscripten::val::undefined();
-    emscripten::val ePZ2 = emscripten::val::undefined();
-    emscripten::val ePZ3 = emscripten::val::undefined();
-    emscripten::val ePZ4 = emscripten::val::undefined();
-    emscripten::val Me4 = emscripten::val::undefined();
 };
