@@ -137,6 +137,15 @@ PASTES = [
     ("no break", "", (0, 0), "T122", "T122"),
 ]
 
+# A drop into a field keeps the first line too, where the text is let go:
+# (name, text before, where in the field, dropped, text after).
+DROPS = [
+    ("CR LF into an empty field", "", "middle", "T122\r\n00129", "T122"),
+    ("behind the text", "ABCD", "right", "T122\r\n00129", "ABCDT122"),
+    ("before the text", "ABCD", "left", "T122\n00129", "T122ABCD"),
+    ("no break", "ABCD", "right", "T122", "ABCDT122"),
+]
+
 
 def start_chromium():
     options = webdriver.ChromeOptions()
@@ -279,6 +288,21 @@ class Page(unittest.TestCase):
                            field.setSelectionRange(arguments[1], arguments[2]);""", before, start, end)
                 self.press("v", Keys.CONTROL)
                 self.assertEqual(self.value("E12"), after)
+
+    def test_drop_into_a_field_keeps_the_first_line(self):
+        for name, before, where, dropped, after in DROPS:
+            with self.subTest(name):
+                self.js("document.getElementById('E12').value = arguments[0];", before)
+                left, top, width, height = self.js("""const box = document.getElementById('E12').getBoundingClientRect();
+                                                      return [box.x, box.y, box.width, box.height];""")
+                x = {"left": left + 3, "middle": left + width / 2, "right": left + width - 3}[where]
+                # Chromium's own drag events, as trusted as a mouse's.
+                for kind in ("dragEnter", "dragOver", "drop"):
+                    self.browser.execute_cdp_cmd("Input.dispatchDragEvent", {
+                        "type": kind, "x": x, "y": top + height / 2, "dragOperationsMask": 1,
+                        "data": {"items": [{"mimeType": "text/plain", "data": dropped}], "dragOperationsMask": 1}})
+                self.assertEqual(self.value("E12"), after)
+                self.assertEqual(self.focus()[0], "E12")
 
     # Clicks
 
