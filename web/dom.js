@@ -58,11 +58,10 @@ mergeInto(LibraryManager.library, {
         return document.getElementById(UTF8ToString(id)).value.length;
     },
 
+    // The buffer holds the text's length and its terminating zero.
     domCopyText: function(id, buffer) {
         const text = document.getElementById(UTF8ToString(id)).value;
-        const start = buffer >> 1;
-        for (let i = 0; i < text.length; ++i)
-            HEAPU16[start + i] = text.charCodeAt(i);
+        stringToUTF16(text, buffer, (text.length + 1) * 2);
     },
 
     domSetText: function(id, text, length) {
