@@ -3,49 +3,50 @@
 
 #include "upersonal.h"
 
+#include <QFrame>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "cp1252.h"
 #include "panummer.h"
 #include "singlelinevalidator.h"
-#include "ui_upersonal.h"
 
 namespace {
 
 // The desktop colours the layout was drawn in. The window keeps them under
 // any scheme: a dark one would otherwise draw light captions on the white panels.
-constexpr QColor clBtnFace(240, 240, 240);
-constexpr QColor clWindowText(0, 0, 0);
-constexpr QColor clWindow(255, 255, 255);
+// Selected text as the desktop showed it then.
 constexpr QColor clHighlight(0, 0, 128);
 constexpr QColor clHighlightText(255, 255, 255);
 
+QColor qColour(form::Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 QPalette designPalette()
 {
-    QPalette palette(clBtnFace); // bevels and frames shaded from the face
-    palette.setColor(QPalette::Window, clBtnFace);
-    palette.setColor(QPalette::WindowText, clWindowText);
-    palette.setColor(QPalette::Button, clBtnFace);
-    palette.setColor(QPalette::ButtonText, clWindowText);
-    palette.setColor(QPalette::Base, clWindow);
-    palette.setColor(QPalette::Text, clWindowText);
+    const QColor face = qColour(form::clBtnFace);
+    const QColor text = qColour(form::clWindowText);
+    QPalette palette(face); // bevels and frames shaded from the face
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Base, qColour(form::clWindow));
+    palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Highlight, clHighlight);
     palette.setColor(QPalette::HighlightedText, clHighlightText);
     return palette;
-}
-
-// Designer forms store point sizes; this layout is drawn in pixels.
-QFont verdana(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 // Qt breaks a word that does not fit the line at a cost quadratic in the
@@ -78,40 +79,148 @@ void showExplanation(QPlainTextEdit& area, const QString& explanation)
     area.setPlainText(explanation);
 }
 
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont verdana(form::FontRole role)
+{
+    QFont font;
+    font.setFamilies({fromUtf8(form::kFontFamily), fromUtf8(form::kFallbackFontFamily)});
+    font.setPixelSize(form::font(role).pixels);
+    return font;
+}
+
+// Only the roles a control was drawn with; the rest it takes from its parent.
+QPalette controlPalette(const form::Control& control)
+{
+    const QColor fill = qColour(control.colour);
+    const QColor text = qColour(form::font(control.font).colour);
+    QPalette palette;
+    switch (control.kind) {
+    case form::Kind::Panel:
+        palette.setColor(QPalette::Window, fill);
+        palette.setColor(QPalette::WindowText, text);
+        break;
+    case form::Kind::Label:
+        palette.setColor(QPalette::WindowText, text);
+        break;
+    case form::Kind::Button:
+        palette.setColor(QPalette::Button, fill);
+        palette.setColor(QPalette::ButtonText, text);
+        break;
+    case form::Kind::Field:
+    case form::Kind::TextArea:
+        palette.setColor(QPalette::Base, fill);
+        palette.setColor(QPalette::Text, text);
+        break;
+    }
+    return palette;
+}
+
+QWidget* createControl(const form::Control& control, QWidget* parent)
+{
+    const QString text = fromUtf8(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case form::Kind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameShape(QFrame::NoFrame);
+        panel->setAutoFillBackground(true);
+        widget = panel;
+        break;
+    }
+    case form::Kind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        widget = label;
+        break;
+    }
+    case form::Kind::Field: {
+        auto* field = new QLineEdit(text, parent);
+        field->setMaxLength(std::numeric_limits<int>::max());
+        widget = field;
+        break;
+    }
+    case form::Kind::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(true);
+        widget = button;
+        break;
+    }
+    case form::Kind::TextArea: {
+        auto* area = new QPlainTextEdit(parent);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setTabChangesFocus(true);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        widget = area;
+        break;
+    }
+    }
+    widget->setObjectName(fromUtf8(control.name));
+    widget->setGeometry(control.left, control.top, control.width, control.height);
+    widget->setPalette(controlPalette(control));
+    widget->setFont(verdana(control.font));
+    widget->setAccessibleName(fromUtf8(control.accessibleName));
+    widget->setAccessibleDescription(fromUtf8(control.accessibleDescription));
+    // Captions take the width of their text in whatever font stands in for Verdana.
+    if (control.kind == form::Kind::Label)
+        widget->adjustSize();
+    return widget;
+}
+
 } // namespace
 
 Tfpersonal::Tfpersonal(QWidget* parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::Tfpersonal>())
 {
-    ui->setupUi(this);
-
+    setObjectName(fromUtf8(form::kWindow.name));
+    setWindowTitle(fromUtf8(form::kWindow.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/personalausweisnummer.png")));
+    setFixedSize(form::kWindow.width, form::kWindow.height);
+    setProperty("helpContext", form::kWindow.helpContext);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setPalette(designPalette());
-    setFont(verdana(12));
-    ui->P59->setFont(verdana(16));
-    ui->D22->setFont(verdana(12));
-    ui->P63->setFont(verdana(13));
+    setFont(verdana(form::kWindow.font));
 
-    // Captions take the width of their text in whatever font stands in for Verdana.
-    for (QLabel* label : findChildren<QLabel*>())
-        label->adjustSize();
+    std::array<QWidget*, form::kControlCount> tabChain{};
     auto* singleLine = new SingleLineValidator(this);
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->setValidator(singleLine);
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        const form::Control& control = form::kControls[i];
+        QWidget* parent = this;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (std::string_view(form::kControls[j].name) == control.parent)
+                parent = controls[j];
+        }
+        controls[i] = createControl(control, parent);
+        if (control.tabPosition >= 0)
+            tabChain[static_cast<std::size_t>(control.tabPosition)] = controls[i];
+        if (auto* field = qobject_cast<QLineEdit*>(controls[i]))
+            field->setValidator(singleLine);
+    }
+    for (std::size_t i = 1; i < tabChain.size() && tabChain[i]; ++i)
+        setTabOrder(tabChain[i - 1], tabChain[i]);
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
 
     // Opening the window lands in the first field with its text selected, as Tab would.
-    ui->eBKZ->setFocus(Qt::TabFocusReason);
-    ui->eBKZ->selectAll();
+    field(form::indexOf("eBKZ"))->setFocus(Qt::TabFocusReason);
+    field(form::indexOf("eBKZ"))->selectAll();
 
-    connect(ui->D22, &QPushButton::clicked, this, &Tfpersonal::D22Click);
+    connect(static_cast<QPushButton*>(controls[form::indexOf("D22")]), &QPushButton::clicked,
+            this, &Tfpersonal::D22Click);
 }
 
-Tfpersonal::~Tfpersonal() = default;
+QLineEdit* Tfpersonal::field(std::size_t index) const
+{
+    return static_cast<QLineEdit*>(controls[index]);
+}
 
 AnsiText Tfpersonal::getPZ(const AnsiText& text)
 {
@@ -121,20 +230,20 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 void Tfpersonal::D22Click()
 {
     TPANummer nummer;
-    nummer.BKZ = toCp1252(ui->eBKZ->text());
-    nummer.AWN = toCp1252(ui->E12->text());
-    nummer.GebDat = toCp1252(ui->E10->text());
-    nummer.GuelDat = toCp1252(ui->E11->text());
+    nummer.BKZ = toCp1252(field(form::indexOf("eBKZ"))->text());
+    nummer.AWN = toCp1252(field(form::indexOf("E12"))->text());
+    nummer.GebDat = toCp1252(field(form::indexOf("E10"))->text());
+    nummer.GuelDat = toCp1252(field(form::indexOf("E11"))->text());
 
     nummer = getAllPZ(std::move(nummer));
 
-    ui->ePZ1->setText(fromCp1252(nummer.PZ1));
-    ui->ePZ2->setText(fromCp1252(nummer.PZ2));
-    ui->ePZ3->setText(fromCp1252(nummer.PZ3));
-    ui->ePZ4->setText(fromCp1252(nummer.PZ4));
+    field(form::indexOf("ePZ1"))->setText(fromCp1252(nummer.PZ1));
+    field(form::indexOf("ePZ2"))->setText(fromCp1252(nummer.PZ2));
+    field(form::indexOf("ePZ3"))->setText(fromCp1252(nummer.PZ3));
+    field(form::indexOf("ePZ4"))->setText(fromCp1252(nummer.PZ4));
 
     QStringList lines;
     for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
         lines << fromCp1252(line);
-    showExplanation(*ui->Me4, lines.join(u'\n'));
+    showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]), lines.join(u'\n'));
 }

@@ -3,30 +3,31 @@
 
 // The one window: the number line of the identity card as a row of fields,
 // the button that computes its check digits, the rule as a fixed text and the
-// explanation of the first check digit.
+// explanation of the first check digit, drawn with Qt's widgets as the form
+// describes it. Each control's object name is its name in the form.
 #pragma once
 
 #include <QWidget>
 
-#include <memory>
+#include <array>
+#include <cstddef>
 
+#include "fpersonal.h"
 #include "pruefziffer.h"
 
-namespace Ui {
-class Tfpersonal;
-}
+class QLineEdit;
 
 class Tfpersonal : public QWidget {
     Q_OBJECT
 
 public:
     explicit Tfpersonal(QWidget* parent = nullptr);
-    ~Tfpersonal() override;
 
     static AnsiText getPZ(const AnsiText& text);
 
 private:
     void D22Click();
+    QLineEdit* field(std::size_t index) const;
 
-    std::unique_ptr<Ui::Tfpersonal> ui;
+    std::array<QWidget*, form::kControlCount> controls{};
 };
