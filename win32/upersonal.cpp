@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "application.h"
@@ -19,21 +20,27 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"Tfpersonal";
 constexpr wchar_t kPanelClass[] = L"TPanel";
-constexpr wchar_t kCaption[] = L"Personalausweisnummer";
 
-constexpr int kClientWidth = 905;
-constexpr int kClientHeight = 363;
-constexpr DWORD kHelpContext = 118;
+// The form's texts for Windows' controls: UTF-16, and a line ending in CR LF.
+std::wstring windowsText(std::string_view text)
+{
+    std::wstring utf16(text.size(), L'\0'); // never more units than UTF-8 has bytes
+    utf16.resize(static_cast<std::size_t>(MultiByteToWideChar(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(), static_cast<int>(utf16.size()))));
+    std::wstring lines;
+    lines.reserve(utf16.size());
+    for (const wchar_t c : utf16) {
+        if (c == L'\n')
+            lines += L'\r';
+        lines += c;
+    }
+    return lines;
+}
 
-// The colours the layout was drawn in, kept under any system colours but
-// high contrast, as the Linux window keeps them under any desktop scheme.
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kHiddenPanel = RGB(240, 240, 240);
-constexpr COLORREF kNavy = RGB(0, 0, 128);
-
-enum class Kind { Panel, Label, Field, Button, TextArea };
-enum class Font { Window, Row, Explanation };
+COLORREF rgb(form::Colour colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
 
 std::wstring windowText(HWND control)
 {
@@ -42,11 +49,11 @@ std::wstring windowText(HWND control)
     return text;
 }
 
-HFONT verdana(int pixelHeight)
+HFONT verdana(const form::Font& font)
 {
-    return CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    return CreateFontW(-font.pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Verdana");
+                       DEFAULT_PITCH | FF_SWISS, windowsText(form::kFontFamily).c_str());
 }
 
 // A caption takes the size of its text in the font it is drawn in, whichever
@@ -148,104 +155,6 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-struct Tfpersonal::ControlSpec {
-    HWND Tfpersonal::*control;
-    HWND Tfpersonal::*parent; // nullptr: the window itself
-    Kind kind;
-    int left, top, width, height;
-    const wchar_t* text;
-    Font font;
-};
-
-// The controls in the order they are created: a parent before what it holds,
-// and within one parent in tab order, since the dialog manager tabs through
-// siblings in the order they were created. Labels take their size from their
-// caption; the size here is what it was in Verdana.
-const Tfpersonal::ControlSpec Tfpersonal::kLayout[] = {
-    {&Tfpersonal::P6, nullptr, Kind::Panel, 0, 0, 905, 363, L"", Font::Window},
-    {&Tfpersonal::panummer, &Tfpersonal::P6, Kind::Panel, 0, 0, 905, 363, L"", Font::Window},
-    {&Tfpersonal::P59, &Tfpersonal::panummer, Kind::Panel, 0, 0, 905, 97, L"", Font::Row},
-    {&Tfpersonal::L80, &Tfpersonal::P59, Kind::Label, 24, 16, 33, 18, L"BKZ", Font::Row},
-    {&Tfpersonal::L77, &Tfpersonal::P59, Kind::Label, 96, 16, 40, 18, L"AWN", Font::Row},
-    {&Tfpersonal::L72, &Tfpersonal::P59, Kind::Label, 168, 16, 21, 18, L"PZ", Font::Row},
-    {&Tfpersonal::L76, &Tfpersonal::P59, Kind::Label, 208, 16, 12, 18, L"N", Font::Row},
-    {&Tfpersonal::L74, &Tfpersonal::P59, Kind::Label, 264, 16, 61, 18, L"GebDat", Font::Row},
-    {&Tfpersonal::L75, &Tfpersonal::P59, Kind::Label, 344, 16, 21, 18, L"PZ", Font::Row},
-    {&Tfpersonal::L55, &Tfpersonal::P59, Kind::Label, 400, 16, 56, 18, L"GülDat", Font::Row},
-    {&Tfpersonal::L56, &Tfpersonal::P59, Kind::Label, 480, 16, 21, 18, L"PZ", Font::Row},
-    {&Tfpersonal::L57, &Tfpersonal::P59, Kind::Label, 600, 16, 21, 18, L"PZ", Font::Row},
-    {&Tfpersonal::L58, &Tfpersonal::P59, Kind::Label, 24, 36, 44, 18, L"XXXX", Font::Row},
-    {&Tfpersonal::L61, &Tfpersonal::P59, Kind::Label, 96, 36, 55, 18, L"YYYYY", Font::Row},
-    {&Tfpersonal::L62, &Tfpersonal::P59, Kind::Label, 264, 36, 59, 18, L"JJMMTT", Font::Row},
-    {&Tfpersonal::L65, &Tfpersonal::P59, Kind::Label, 400, 36, 59, 18, L"JJMMTT", Font::Row},
-    {&Tfpersonal::L59, &Tfpersonal::P59, Kind::Label, 200, 58, 38, 18, L"D<<", Font::Row},
-    {&Tfpersonal::L67, &Tfpersonal::P59, Kind::Label, 376, 58, 13, 18, L"<", Font::Row},
-    {&Tfpersonal::L68, &Tfpersonal::P59, Kind::Label, 512, 58, 78, 18, L"<<<<<<", Font::Row},
-    {&Tfpersonal::eBKZ, &Tfpersonal::P59, Kind::Field, 24, 56, 57, 26, L"T122", Font::Row},
-    {&Tfpersonal::E12, &Tfpersonal::P59, Kind::Field, 94, 56, 65, 26, L"00129", Font::Row},
-    {&Tfpersonal::E10, &Tfpersonal::P59, Kind::Field, 262, 56, 75, 26, L"640812", Font::Row},
-    {&Tfpersonal::E11, &Tfpersonal::P59, Kind::Field, 398, 56, 73, 26, L"171031", Font::Row},
-    {&Tfpersonal::ePZ1, &Tfpersonal::P59, Kind::Field, 168, 56, 25, 26, L"", Font::Row},
-    {&Tfpersonal::ePZ2, &Tfpersonal::P59, Kind::Field, 344, 56, 25, 26, L"", Font::Row},
-    {&Tfpersonal::ePZ3, &Tfpersonal::P59, Kind::Field, 480, 56, 25, 26, L"", Font::Row},
-    {&Tfpersonal::ePZ4, &Tfpersonal::P59, Kind::Field, 600, 56, 25, 26, L"", Font::Row},
-    {&Tfpersonal::D22, &Tfpersonal::P59, Kind::Button, 656, 56, 225, 25, L"Ausweisnummer berechnen", Font::Window},
-    {&Tfpersonal::P60, &Tfpersonal::panummer, Kind::Panel, 0, 97, 905, 266, L"", Font::Window},
-    {&Tfpersonal::P62, &Tfpersonal::P60, Kind::Panel, 352, 0, 553, 266, L"", Font::Window},
-    {&Tfpersonal::P63, &Tfpersonal::P62, Kind::Panel, 0, 0, 553, 244, L"", Font::Explanation},
-    {&Tfpersonal::Me4, &Tfpersonal::P63, Kind::TextArea, 0, 0, 553, 244, L"", Font::Explanation},
-    {&Tfpersonal::P61, &Tfpersonal::P60, Kind::Panel, 0, 0, 352, 266, L"", Font::Window},
-    {&Tfpersonal::L69, &Tfpersonal::P61, Kind::Label, 16, 8, 306, 224,
-     L"Die Prüfziffern bei Seriennummer, Geburtsdatum \r\n"
-     L"und Ablaufdatum beziehen sich jeweils nur auf \r\n"
-     L"diese Zahlengruppen. \r\n"
-     L"Die letzte Prüfziffer bezieht sich auf alle Zahlen \r\n"
-     L"der Zeile, einschließlich der vorhergehenden \r\n"
-     L"Prüfziffern. \r\n"
-     L"\r\n"
-     L"Die Prüfziffern werden berechnet, indem die \r\n"
-     L"jeweils erste Stelle der Zahlengruppe mit 7, die \r\n"
-     L"zweite mit 3, die dritte mit 1, die vierte wieder \r\n"
-     L"mit 7 usw. multipliziert wird. \r\n"
-     L"Die Ergebnisse werden addiert und von der \r\n"
-     L"Summe nur die Einerstelle berücksichtigt.\r\n"
-     L"Dies ist die entsprechende Prüfziffer.\r\n"
-     L"\r\n"
-     L"Buchstabenwert: A = 10, B = 11, usw.",
-     Font::Window},
-};
-
-// The order the class declares its controls in, which numbers them (controlid.h).
-HWND Tfpersonal::* const Tfpersonal::kDeclarationOrder[] = {
-    &Tfpersonal::P6, &Tfpersonal::panummer, &Tfpersonal::P59, &Tfpersonal::P60,
-    &Tfpersonal::L80, &Tfpersonal::L77, &Tfpersonal::L72, &Tfpersonal::L76, &Tfpersonal::L74,
-    &Tfpersonal::L75, &Tfpersonal::L55, &Tfpersonal::L56, &Tfpersonal::L57, &Tfpersonal::L58,
-    &Tfpersonal::L61, &Tfpersonal::L62, &Tfpersonal::L65, &Tfpersonal::eBKZ, &Tfpersonal::E12,
-    &Tfpersonal::E10, &Tfpersonal::ePZ1, &Tfpersonal::ePZ2, &Tfpersonal::E11, &Tfpersonal::ePZ3,
-    &Tfpersonal::ePZ4, &Tfpersonal::D22, &Tfpersonal::P62, &Tfpersonal::P63, &Tfpersonal::P61,
-    &Tfpersonal::L59, &Tfpersonal::L67, &Tfpersonal::L68, &Tfpersonal::Me4, &Tfpersonal::L69,
-};
-
-// What a screen reader says for each field, the same words as in the Linux window.
-struct Tfpersonal::FieldDescription {
-    HWND Tfpersonal::*control;
-    const wchar_t* name;
-    const wchar_t* description;
-};
-
-const Tfpersonal::FieldDescription Tfpersonal::kFieldDescriptions[] = {
-    {&Tfpersonal::eBKZ, L"BKZ", L"Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"},
-    {&Tfpersonal::E12, L"AWN", L"Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"},
-    {&Tfpersonal::ePZ1, L"Prüfziffer Seriennummer", L"Prüfziffer der Seriennummer"},
-    {&Tfpersonal::E10, L"GebDat", L"Geburtsdatum, Format JJMMTT"},
-    {&Tfpersonal::ePZ2, L"Prüfziffer Geburtsdatum", L"Prüfziffer des Geburtsdatums"},
-    {&Tfpersonal::E11, L"GülDat", L"Ablaufdatum, Format JJMMTT"},
-    {&Tfpersonal::ePZ3, L"Prüfziffer Ablaufdatum", L"Prüfziffer des Ablaufdatums"},
-    {&Tfpersonal::ePZ4, L"Prüfziffer der ganzen Zeile",
-     L"Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor"},
-    {&Tfpersonal::Me4, L"Erklärung der ersten Prüfziffer", nullptr},
-};
-
 bool Tfpersonal::systemHighContrast()
 {
     HIGHCONTRASTW highContrast{};
@@ -256,10 +165,10 @@ bool Tfpersonal::systemHighContrast()
 
 Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
     : highContrast(highContrast)
-    , windowFont(verdana(12))
-    , rowFont(verdana(16))
-    , explanationFont(verdana(13))
 {
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        fonts[i] = verdana(form::kFonts[i]);
+
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProc;
@@ -285,7 +194,7 @@ Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
     // work area.
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
-    RECT frame{0, 0, kClientWidth, kClientHeight};
+    RECT frame{0, 0, form::kWindow.width, form::kWindow.height};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     RECT workArea{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
@@ -294,26 +203,25 @@ Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
     const int left = workArea.left + (workArea.right - workArea.left - width) / 2;
     const int top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
 
-    window = CreateWindowExW(exStyle, kWindowClass, kCaption, style, left, top, width, height,
-                             nullptr, nullptr, instance, this);
+    window = CreateWindowExW(exStyle, kWindowClass, windowsText(form::kWindow.caption).c_str(), style,
+                             left, top, width, height, nullptr, nullptr, instance, this);
     if (!window)
         return;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
-    SetWindowContextHelpId(window, kHelpContext);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(form::kWindow.font)]),
+                 FALSE);
+    SetWindowContextHelpId(window, static_cast<DWORD>(form::kWindow.helpContext));
     createControls(instance);
-    describeFields();
-    focusWhenInactive = eBKZ;
+    describeControls();
+    focusWhenInactive = control(form::indexOf("eBKZ"));
 }
 
 Tfpersonal::~Tfpersonal()
 {
     if (window)
         DestroyWindow(window);
-    DeleteObject(windowFont);
-    DeleteObject(rowFont);
-    DeleteObject(explanationFont);
-    DeleteObject(backgroundBrush);
-    DeleteObject(hiddenPanelBrush);
+    for (const HFONT font : fonts)
+        DeleteObject(font);
+    deleteBrushes();
 }
 
 // Under high contrast every panel, caption, field and the explanation take
@@ -321,81 +229,113 @@ Tfpersonal::~Tfpersonal()
 // choose their own; otherwise the design's colours hold whatever the system's are.
 void Tfpersonal::takeColours()
 {
-    if (highContrast()) {
-        textColour = explanationColour = GetSysColor(COLOR_WINDOWTEXT);
-        backgroundColour = hiddenPanelColour = GetSysColor(COLOR_WINDOW);
-    } else {
-        textColour = kBlack;
-        explanationColour = kNavy;
-        backgroundColour = kWhite;
-        hiddenPanelColour = kHiddenPanel;
+    const bool systemColours = highContrast();
+    deleteBrushes();
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        const form::Control& spec = form::kControls[i];
+        textColours[i] = systemColours ? GetSysColor(COLOR_WINDOWTEXT) : rgb(form::font(spec.font).colour);
+        fillColours[i] = systemColours ? GetSysColor(COLOR_WINDOW) : rgb(spec.colour);
+        bool known = false;
+        for (const auto& [colour, brush] : brushes)
+            known = known || colour == fillColours[i];
+        if (!known)
+            brushes.emplace_back(fillColours[i], CreateSolidBrush(fillColours[i]));
     }
-    DeleteObject(backgroundBrush);
-    DeleteObject(hiddenPanelBrush);
-    backgroundBrush = CreateSolidBrush(backgroundColour);
-    hiddenPanelBrush = CreateSolidBrush(hiddenPanelColour);
+}
+
+void Tfpersonal::deleteBrushes()
+{
+    for (const auto& [colour, brush] : brushes)
+        DeleteObject(brush);
+    brushes.clear();
 }
 
 // Panels, captions, fields and the explanation; the button keeps the system's look.
 LRESULT Tfpersonal::colourControl(HWND control, HDC dc) const
 {
-    const bool hiddenPanel = control == P63;
-    SetTextColor(dc, control == Me4 ? explanationColour : textColour);
-    SetBkColor(dc, hiddenPanel ? hiddenPanelColour : backgroundColour);
-    return reinterpret_cast<LRESULT>(hiddenPanel ? hiddenPanelBrush : backgroundBrush);
+    std::size_t i = 0;
+    while (i < controls.size() && controls[i] != control)
+        ++i;
+    if (i == controls.size())
+        return 0; // not one of the window's: the system's default colours
+    SetTextColor(dc, textColours[i]);
+    SetBkColor(dc, fillColours[i]);
+    for (const auto& [colour, brush] : brushes) {
+        if (colour == fillColours[i])
+            return reinterpret_cast<LRESULT>(brush);
+    }
+    return 0;
 }
 
+// Parents before what they hold. The dialog manager tabs through siblings in
+// the order they were created, so the controls Tab stops at come last, in
+// the order of the Tab chain.
 void Tfpersonal::createControls(HINSTANCE instance)
 {
+    std::array<std::size_t, form::kControlCount> order{};
+    std::size_t created = 0;
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        if (form::kControls[i].tabPosition < 0)
+            order[created++] = i;
+    }
+    for (int position = 0; created < order.size(); ++position) {
+        for (std::size_t i = 0; i < form::kControlCount; ++i) {
+            if (form::kControls[i].tabPosition == position)
+                order[created++] = i;
+        }
+    }
+
     const HDC screen = GetDC(nullptr); // measures the captions
-    for (const ControlSpec& spec : kLayout) {
-        const HWND parent = spec.parent ? this->*spec.parent : window;
+    for (const std::size_t i : order) {
+        const form::Control& spec = form::kControls[i];
+        HWND parent = window;
+        for (std::size_t j = 0; j < form::kControlCount; ++j) {
+            if (std::string_view(form::kControls[j].name) == spec.parent)
+                parent = controls[j];
+        }
         const wchar_t* windowClass = L"";
-        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD style = WS_CHILD | WS_VISIBLE | (spec.tabPosition >= 0 ? WS_TABSTOP : 0);
         DWORD exStyle = 0;
         switch (spec.kind) {
-        case Kind::Panel:
+        case form::Kind::Panel:
             windowClass = kPanelClass;
             style |= WS_CLIPCHILDREN;
             exStyle = WS_EX_CONTROLPARENT;
             break;
-        case Kind::Label:
+        case form::Kind::Label:
             windowClass = L"STATIC";
             style |= SS_LEFT | SS_NOPREFIX;
             break;
-        case Kind::Field:
+        case form::Kind::Field:
             windowClass = L"EDIT";
-            style |= WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+            style |= WS_BORDER | ES_AUTOHSCROLL;
             break;
-        case Kind::Button:
+        case form::Kind::Button:
             windowClass = L"BUTTON";
-            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            style |= BS_PUSHBUTTON;
             break;
-        case Kind::TextArea:
+        case form::Kind::TextArea:
             windowClass = L"EDIT";
-            style |= WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+            style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
             break;
         }
 
-        int id = kFirstControlId;
-        while (kDeclarationOrder[id - kFirstControlId] != spec.control)
-            ++id;
+        const std::wstring text = windowsText(spec.text);
+        const HFONT font = fonts[static_cast<std::size_t>(spec.font)];
+        // A caption takes the size of its text in the font it is drawn in,
+        // whichever font stands in for Verdana.
+        const SIZE size = spec.kind == form::Kind::Label ? captionSize(screen, text.c_str(), font)
+                                                          : SIZE{spec.width, spec.height};
+        const HWND handle = CreateWindowExW(
+            exStyle, windowClass, text.c_str(), style, spec.left, spec.top, size.cx, size.cy, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + spec.number)), instance, nullptr);
+        controls[i] = handle;
 
-        const HFONT font = spec.font == Font::Row ? rowFont
-                         : spec.font == Font::Explanation ? explanationFont
-                         : windowFont;
-        const SIZE size = spec.kind == Kind::Label ? captionSize(screen, spec.text, font)
-                                                    : SIZE{spec.width, spec.height};
-        const HWND control = CreateWindowExW(exStyle, windowClass, spec.text, style, spec.left, spec.top,
-                                             size.cx, size.cy, parent,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        this->*spec.control = control;
-
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (spec.kind == Kind::Field || spec.kind == Kind::TextArea) {
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no limit of its own
-            SetWindowLongPtrW(control, GWLP_USERDATA,
-                              SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (spec.kind == form::Kind::Field || spec.kind == form::Kind::TextArea) {
+            SendMessageW(handle, EM_SETLIMITTEXT, 0, 0); // no limit of its own
+            SetWindowLongPtrW(handle, GWLP_USERDATA,
+                              SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
         }
     }
     ReleaseDC(nullptr, screen);
@@ -403,18 +343,20 @@ void Tfpersonal::createControls(HINSTANCE instance)
 
 // Screen readers ask the platform's accessibility service for a control's
 // name and description; these annotate the standard controls' own answers.
-void Tfpersonal::describeFields()
+void Tfpersonal::describeControls()
 {
     IAccPropServices* service = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IAccPropServices, reinterpret_cast<void**>(&service))))
         return;
-    for (const FieldDescription& field : kFieldDescriptions) {
-        const HWND control = this->*field.control;
-        service->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, field.name);
-        if (field.description)
-            service->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    PROPID_ACC_DESCRIPTION, field.description);
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        const form::Control& spec = form::kControls[i];
+        if (*spec.accessibleName)
+            service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                    windowsText(spec.accessibleName).c_str());
+        if (*spec.accessibleDescription)
+            service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    PROPID_ACC_DESCRIPTION, windowsText(spec.accessibleDescription).c_str());
     }
     service->Release();
 }
@@ -424,8 +366,9 @@ void Tfpersonal::show(int showCommand)
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     // Opening the window lands in the first field with its text selected, as Tab would.
-    SetFocus(eBKZ);
-    SendMessageW(eBKZ, EM_SETSEL, 0, -1);
+    const HWND first = control(form::indexOf("eBKZ"));
+    SetFocus(first);
+    SendMessageW(first, EM_SETSEL, 0, -1);
 }
 
 AnsiText Tfpersonal::getPZ(const AnsiText& text)
@@ -436,23 +379,23 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 void Tfpersonal::D22Click()
 {
     TPANummer nummer;
-    nummer.BKZ = toCp1252(windowText(eBKZ));
-    nummer.AWN = toCp1252(windowText(E12));
-    nummer.GebDat = toCp1252(windowText(E10));
-    nummer.GuelDat = toCp1252(windowText(E11));
+    nummer.BKZ = toCp1252(windowText(control(form::indexOf("eBKZ"))));
+    nummer.AWN = toCp1252(windowText(control(form::indexOf("E12"))));
+    nummer.GebDat = toCp1252(windowText(control(form::indexOf("E10"))));
+    nummer.GuelDat = toCp1252(windowText(control(form::indexOf("E11"))));
 
     nummer = getAllPZ(std::move(nummer));
 
-    SetWindowTextW(ePZ1, fromCp1252(nummer.PZ1).c_str());
-    SetWindowTextW(ePZ2, fromCp1252(nummer.PZ2).c_str());
-    SetWindowTextW(ePZ3, fromCp1252(nummer.PZ3).c_str());
-    SetWindowTextW(ePZ4, fromCp1252(nummer.PZ4).c_str());
+    SetWindowTextW(control(form::indexOf("ePZ1")), fromCp1252(nummer.PZ1).c_str());
+    SetWindowTextW(control(form::indexOf("ePZ2")), fromCp1252(nummer.PZ2).c_str());
+    SetWindowTextW(control(form::indexOf("ePZ3")), fromCp1252(nummer.PZ3).c_str());
+    SetWindowTextW(control(form::indexOf("ePZ4")), fromCp1252(nummer.PZ4).c_str());
 
     // One replacement instead of thirteen appends: the area is laid out once.
     AnsiText explanation;
     for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
         explanation += (explanation.empty() ? "" : "\r\n") + line;
-    SetWindowTextW(Me4, fromCp1252(explanation).c_str());
+    SetWindowTextW(control(form::indexOf("Me4")), fromCp1252(explanation).c_str());
 }
 
 LRESULT CALLBACK Tfpersonal::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -478,7 +421,7 @@ LRESULT Tfpersonal::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
-        const HWND button = D22;
+        const HWND button = control(form::indexOf("D22"));
         // Enter reaches the window as IDOK; on the focused button it presses it.
         const bool pressed = (HIWORD(wParam) == BN_CLICKED && reinterpret_cast<HWND>(lParam) == button)
                           || (id == IDOK && GetFocus() == button);

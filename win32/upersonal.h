@@ -3,11 +3,19 @@
 
 // The one window, on the platform's own controls: the number line of the
 // identity card as a row of fields, the button that computes its check digits,
-// the rule as a fixed text and the explanation of the first check digit.
+// the rule as a fixed text and the explanation of the first check digit,
+// drawn as the form describes it.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "fpersonal.h"
 #include "pruefziffer.h"
 
 class Tfpersonal {
@@ -28,39 +36,25 @@ public:
     static AnsiText getPZ(const AnsiText& text);
 
 private:
-    struct ControlSpec;
-    struct FieldDescription;
-    static const ControlSpec kLayout[];
-    static const FieldDescription kFieldDescriptions[];
-    static HWND Tfpersonal::* const kDeclarationOrder[34];
-
-    // The controls, in the order the layout was designed in; each one's
-    // identifier follows this order (controlid.h).
-    HWND P6{}, panummer{}, P59{}, P60{};
-    HWND L80{}, L77{}, L72{}, L76{}, L74{}, L75{}, L55{}, L56{}, L57{}, L58{}, L61{}, L62{}, L65{};
-    HWND eBKZ{}, E12{}, E10{}, ePZ1{}, ePZ2{}, E11{}, ePZ3{}, ePZ4{}, D22{};
-    HWND P62{}, P63{}, P61{}, L59{}, L67{}, L68{}, Me4{}, L69{};
-
     void D22Click();
+    HWND control(std::size_t index) const { return controls[index]; }
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls(HINSTANCE instance);
-    void describeFields();
+    void describeControls();
     // The colours the controls are drawn in, taken afresh when the system's change.
     void takeColours();
+    void deleteBrushes();
     LRESULT colourControl(HWND control, HDC dc) const;
 
+    // In the form's order; each one's identifier is 100 + its number there (controlid.h).
+    std::array<HWND, form::kControlCount> controls{};
     HWND window{};
     HWND focusWhenInactive{};
     HighContrastQuery highContrast;
-    COLORREF textColour{};
-    COLORREF explanationColour{};
-    COLORREF backgroundColour{};
-    COLORREF hiddenPanelColour{};
-    HBRUSH backgroundBrush{};
-    HBRUSH hiddenPanelBrush{};
-    HFONT windowFont{};
-    HFONT rowFont{};
-    HFONT explanationFont{};
+    std::array<HFONT, std::size(form::kFonts)> fonts{};
+    std::array<COLORREF, form::kControlCount> textColours{};
+    std::array<COLORREF, form::kControlCount> fillColours{};
+    std::vector<std::pair<COLORREF, HBRUSH>> brushes; // one for each colour in use
 };
