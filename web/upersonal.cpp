@@ -9,44 +9,25 @@
 
 #include "codepage1252.h"
 #include "dom.h"
+#include "fpersonal.h"
 #include "panummer.h"
 
 namespace {
 
-enum class Kind { Panel, Label, Field, Button, TextArea };
-
-// What every element shares: the fonts and colours the layout was drawn in,
-// kept whatever the browser's or the system's scheme, as the Linux and
-// Windows windows keep them. Kerning and ligatures would make the browser
-// shape a long word as a whole: seconds for a million characters, instead of
-// a fraction of one.
-constexpr char kStyle[] =
-    "body { margin: 0 }\n"
-    "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: rgb(0, 0, 0);"
-    " font-family: Verdana, \"DejaVu Sans\", sans-serif; font-kerning: none; font-variant-ligatures: none }\n"
-    "#P6 span { white-space: pre; line-height: normal }\n"
-    "#P6 input { border: 1px solid rgb(122, 122, 122); padding: 0 1px; background: rgb(255, 255, 255) }\n"
-    // No border, no scroll bars; a word too long for its line breaks at the edge.
-    "#Me4 { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
-    " overflow-wrap: break-word; background: rgb(255, 255, 255); color: rgb(0, 0, 128) }\n";
-
 // The one window, as long as the page stands; the button's click reaches it here.
 Tfpersonal* fpersonal = nullptr;
 
-constexpr char kWhite[] = "rgb(255, 255, 255)";
-constexpr char kHiddenPanel[] = "rgb(240, 240, 240)";
-
-// The layout's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
-std::string escaped(const char* text)
+// The form's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
+std::string escaped(std::string_view text)
 {
     std::string html;
-    for (const char* c = text; *c; ++c) {
-        switch (*c) {
+    for (const char c : text) {
+        switch (c) {
         case '&': html += "&amp;"; break;
         case '<': html += "&lt;"; break;
         case '>': html += "&gt;"; break;
         case '"': html += "&quot;"; break;
-        default: html += *c;
+        default: html += c;
         }
     }
     return html;
@@ -57,134 +38,95 @@ std::string px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
-} // namespace
-
-struct Tfpersonal::ControlSpec {
-    const char* name;
-    const char* parent; // nullptr: the document's body
-    Kind kind;
-    int left, top, width, height; // a label's size is its caption's
-    const char* text;
-    int fontPixels;
-    int tabIndex;               // 0: not reached by Tab
-    const char* accessibleName; // fields and the explanation
-    const char* description;
-};
-
-// The elements in the order of the document, which is the order a screen
-// reader reads them in: each field after its captions, then the button, the
-// rule and the explanation. Tab follows the designed order instead.
-const Tfpersonal::ControlSpec Tfpersonal::kLayout[] = {
-    {"P6", nullptr, Kind::Panel, 0, 0, 905, 363, "", 12},
-    {"panummer", "P6", Kind::Panel, 0, 0, 905, 363, "", 12},
-    {"P59", "panummer", Kind::Panel, 0, 0, 905, 97, "", 16},
-    {"L80", "P59", Kind::Label, 24, 16, 33, 18, "BKZ", 16},
-    {"L58", "P59", Kind::Label, 24, 36, 44, 18, "XXXX", 16},
-    {"eBKZ", "P59", Kind::Field, 24, 56, 57, 26, "T122", 16, 1,
-     "BKZ", "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"},
-    {"L77", "P59", Kind::Label, 96, 16, 40, 18, "AWN", 16},
-    {"L61", "P59", Kind::Label, 96, 36, 55, 18, "YYYYY", 16},
-    {"E12", "P59", Kind::Field, 94, 56, 65, 26, "00129", 16, 2,
-     "AWN", "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"},
-    {"L72", "P59", Kind::Label, 168, 16, 21, 18, "PZ", 16},
-    {"ePZ1", "P59", Kind::Field, 168, 56, 25, 26, "", 16, 5,
-     "Prüfziffer Seriennummer", "Prüfziffer der Seriennummer"},
-    {"L76", "P59", Kind::Label, 208, 16, 12, 18, "N", 16},
-    {"L59", "P59", Kind::Label, 200, 58, 38, 18, "D<<", 16},
-    {"L74", "P59", Kind::Label, 264, 16, 61, 18, "GebDat", 16},
-    {"L62", "P59", Kind::Label, 264, 36, 59, 18, "JJMMTT", 16},
-    {"E10", "P59", Kind::Field, 262, 56, 75, 26, "640812", 16, 3,
-     "GebDat", "Geburtsdatum, Format JJMMTT"},
-    {"L75", "P59", Kind::Label, 344, 16, 21, 18, "PZ", 16},
-    {"ePZ2", "P59", Kind::Field, 344, 56, 25, 26, "", 16, 6,
-     "Prüfziffer Geburtsdatum", "Prüfziffer des Geburtsdatums"},
-    {"L67", "P59", Kind::Label, 376, 58, 13, 18, "<", 16},
-    {"L55", "P59", Kind::Label, 400, 16, 56, 18, "GülDat", 16},
-    {"L65", "P59", Kind::Label, 400, 36, 59, 18, "JJMMTT", 16},
-    {"E11", "P59", Kind::Field, 398, 56, 73, 26, "171031", 16, 4,
-     "GülDat", "Ablaufdatum, Format JJMMTT"},
-    {"L56", "P59", Kind::Label, 480, 16, 21, 18, "PZ", 16},
-    {"ePZ3", "P59", Kind::Field, 480, 56, 25, 26, "", 16, 7,
-     "Prüfziffer Ablaufdatum", "Prüfziffer des Ablaufdatums"},
-    {"L68", "P59", Kind::Label, 512, 58, 78, 18, "<<<<<<", 16},
-    {"L57", "P59", Kind::Label, 600, 16, 21, 18, "PZ", 16},
-    {"ePZ4", "P59", Kind::Field, 600, 56, 25, 26, "", 16, 8,
-     "Prüfziffer der ganzen Zeile", "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor"},
-    {"D22", "P59", Kind::Button, 656, 56, 225, 25, "Ausweisnummer berechnen", 12, 9},
-    {"P60", "panummer", Kind::Panel, 0, 97, 905, 266, "", 12},
-    {"P61", "P60", Kind::Panel, 0, 0, 352, 266, "", 12},
-    {"L69", "P61", Kind::Label, 16, 8, 306, 224,
-     "Die Prüfziffern bei Seriennummer, Geburtsdatum \n"
-     "und Ablaufdatum beziehen sich jeweils nur auf \n"
-     "diese Zahlengruppen. \n"
-     "Die letzte Prüfziffer bezieht sich auf alle Zahlen \n"
-     "der Zeile, einschließlich der vorhergehenden \n"
-     "Prüfziffern. \n"
-     "\n"
-     "Die Prüfziffern werden berechnet, indem die \n"
-     "jeweils erste Stelle der Zahlengruppe mit 7, die \n"
-     "zweite mit 3, die dritte mit 1, die vierte wieder \n"
-     "mit 7 usw. multipliziert wird. \n"
-     "Die Ergebnisse werden addiert und von der \n"
-     "Summe nur die Einerstelle berücksichtigt.\n"
-     "Dies ist die entsprechende Prüfziffer.\n"
-     "\n"
-     "Buchstabenwert: A = 10, B = 11, usw.",
-     12},
-    {"P62", "P60", Kind::Panel, 352, 0, 553, 266, "", 12},
-    {"P63", "P62", Kind::Panel, 0, 0, 553, 244, "", 13},
-    {"Me4", "P63", Kind::TextArea, 0, 0, 553, 244, "", 13, 10, "Erklärung der ersten Prüfziffer"},
-};
-
-// The elements within a parent, and theirs, as HTML, in the table's order.
-void Tfpersonal::appendElements(std::string& html, std::string& style, const char* parent)
+std::string css(form::Colour colour)
 {
-    for (const ControlSpec& spec : kLayout) {
-        if ((spec.parent == nullptr) != (parent == nullptr) || (parent && std::string_view(spec.parent) != parent))
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", "
+         + std::to_string(colour.blue) + ")";
+}
+
+// What every element shares: the fonts and colours the layout was drawn in,
+// kept whatever the browser's or the system's scheme, as the Linux and
+// Windows windows keep them. Kerning and ligatures would make the browser
+// shape a long word as a whole: seconds for a million characters, instead of
+// a fraction of one.
+std::string sharedStyle()
+{
+    const form::Font& font = form::font(form::kWindow.font);
+    return "body { margin: 0 }\n"
+           "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: " + css(font.colour)
+         + "; font-family: " + std::string(form::kFontFamily) + ", \"" + std::string(form::kFallbackFontFamily)
+         + "\", sans-serif; font-kerning: none; font-variant-ligatures: none }\n"
+           "#P6 span { white-space: pre; line-height: normal }\n"
+           "#P6 input { border: 1px solid rgb(122, 122, 122); padding: 0 1px; background: "
+         + css(form::clWindow) + " }\n"
+           // No border, no scroll bars; a word too long for its line breaks at the edge.
+           "#P6 textarea { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
+           " overflow-wrap: break-word }\n";
+}
+
+const char* tag(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::Panel: return "div";
+    case form::Kind::Label: return "span";
+    case form::Kind::Field: return "input";
+    case form::Kind::Button: return "button";
+    case form::Kind::TextArea: return "textarea";
+    }
+    return "div";
+}
+
+// The elements within a parent, and theirs, as HTML in the form's order,
+// which is the order a screen reader reads them in; Tab follows the Tab chain.
+void appendElements(std::string& html, std::string& style, std::string_view parent)
+{
+    for (const form::Control& control : form::kControls) {
+        if (std::string_view(control.parent) != parent)
             continue;
-        const char* tag = spec.kind == Kind::Field      ? "input"
-                        : spec.kind == Kind::Button     ? "button"
-                        : spec.kind == Kind::TextArea   ? "textarea"
-                        : spec.kind == Kind::Label      ? "span"
-                                                        : "div";
-        html += std::string("<") + tag + " id=\"" + spec.name + "\"";
-        if (spec.tabIndex)
-            html += " tabindex=\"" + std::to_string(spec.tabIndex) + "\"";
-        if (spec.accessibleName)
-            html += " aria-label=\"" + escaped(spec.accessibleName) + "\"";
-        if (spec.description)
-            html += " aria-description=\"" + escaped(spec.description) + "\"";
-        if (spec.kind == Kind::Field)
-            html += " type=\"text\" spellcheck=\"false\" autocomplete=\"off\" value=\"" + escaped(spec.text) + "\"";
-        if (spec.kind == Kind::Button)
+        const std::string name(control.name);
+        html += std::string("<") + tag(control.kind) + " id=\"" + name + "\"";
+        if (control.tabPosition >= 0)
+            html += " tabindex=\"" + std::to_string(control.tabPosition + 1) + "\"";
+        if (*control.accessibleName)
+            html += " aria-label=\"" + escaped(control.accessibleName) + "\"";
+        if (*control.accessibleDescription)
+            html += " aria-description=\"" + escaped(control.accessibleDescription) + "\"";
+        if (control.kind == form::Kind::Field)
+            html += " type=\"text\" spellcheck=\"false\" autocomplete=\"off\" value=\"" + escaped(control.text) + "\"";
+        if (control.kind == form::Kind::Button)
             html += " type=\"button\"";
-        if (spec.kind == Kind::TextArea)
+        if (control.kind == form::Kind::TextArea)
             html += " spellcheck=\"false\"";
         html += ">";
 
-        style += std::string("#") + spec.name + " { left: " + px(spec.left) + "; top: " + px(spec.top)
-               + "; font-size: " + px(spec.fontPixels);
-        if (spec.kind != Kind::Label) // a caption takes the size of its text
-            style += "; width: " + px(spec.width) + "; height: " + px(spec.height);
-        if (spec.kind == Kind::Panel)
-            style += std::string("; background: ") + (std::string_view(spec.name) == "P63" ? kHiddenPanel : kWhite);
+        const form::Font& font = form::font(control.font);
+        style += "#" + name + " { left: " + px(control.left) + "; top: " + px(control.top)
+               + "; font-size: " + px(font.pixels);
+        if (control.kind != form::Kind::Label) // a caption takes the size of its text
+            style += "; width: " + px(control.width) + "; height: " + px(control.height);
+        if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea)
+            style += "; background: " + css(control.colour);
+        if (font.colour != form::font(form::kWindow.font).colour)
+            style += "; color: " + css(font.colour);
         style += " }\n";
 
-        if (spec.kind == Kind::Label || spec.kind == Kind::Button)
-            html += escaped(spec.text);
-        appendElements(html, style, spec.name);
-        if (spec.kind != Kind::Field)
-            html += std::string("</") + tag + ">";
+        if (control.kind == form::Kind::Label || control.kind == form::Kind::Button)
+            html += escaped(control.text);
+        appendElements(html, style, control.name);
+        if (control.kind != form::Kind::Field)
+            html += std::string("</") + tag(control.kind) + ">";
     }
 }
+
+} // namespace
 
 Tfpersonal::Tfpersonal()
 {
     // The whole window handed to the document at once, its elements and their
     // style sheet: built element by element, the page took twice as long to open.
     std::string html;
-    std::string style = kStyle;
-    appendElements(html, style, nullptr);
+    std::string style = sharedStyle();
+    appendElements(html, style, "");
     dom::append(html, style);
 
     dom::keepFirstLinesIn("P59");

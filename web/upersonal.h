@@ -4,10 +4,9 @@
 // The one window as a web page: the number line of the identity card as a
 // row of fields, the button that computes its check digits, the rule as a
 // fixed text and the explanation of the first check digit, each an element
-// of the document whose id is the control's name.
+// of the document, drawn as the form describes it, whose id is the
+// control's name.
 #pragma once
-
-#include <string>
 
 #include "pruefziffer.h"
 
@@ -21,9 +20,4 @@ public:
 
     static AnsiText getPZ(const AnsiText& text);
     void D22Click();
-
-private:
-    struct ControlSpec;
-    static const ControlSpec kLayout[];
-    static void appendElements(std::string& html, std::string& style, const char* parent);
 };
