@@ -56,7 +56,7 @@ std::string sharedStyle()
            "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: " + css(font.colour)
          + "; font-family: " + std::string(form::kFontFamily) + ", \"" + std::string(form::kFallbackFontFamily)
          + "\", sans-serif; font-kerning: none; font-variant-ligatures: none }\n"
-           "#P6 span { white-space: pre; line-height: normal }\n"
+           "#P6 span { white-space: pre }\n"
            "#P6 input { border: 1px solid rgb(122, 122, 122); padding: 0 1px; background: "
          + css(form::clWindow) + " }\n"
            // No border, no scroll bars; a word too long for its line breaks at the edge.
@@ -102,6 +102,10 @@ void appendElements(std::string& html, std::string& style, std::string_view pare
         const form::Font& font = form::font(control.font);
         style += "#" + name + " { left: " + px(control.left) + "; top: " + px(control.top)
                + "; font-size: " + px(font.pixels);
+        // The design's line height in pixels: each engine's own "normal" differs,
+        // and Firefox's would push the explanation's last lines out of sight.
+        if (control.kind != form::Kind::Panel)
+            style += "; line-height: " + px(font.lineHeight);
         if (control.kind != form::Kind::Label) // a caption takes the size of its text
             style += "; width: " + px(control.width) + "; height: " + px(control.height);
         if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea)
