@@ -2,26 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page as a user meets it, in Debian's headless Chromium driven from
-# outside by chromedriver: opened from disk, typed into, clicked, pasted into,
-# read back, and asked what a screen reader is told. Expected places, texts
-# and check digits are the design and sums worked out by hand, not taken from
-# the page.
-#   page_test.py PAGE.html [unittest arguments]
+# The page as a user meets it, in one of three engines driven from outside
+# (browsers.py): opened from disk, typed into, clicked, pasted into, read
+# back, and, where the engine can tell, asked what a screen reader is told.
+# Expected places, texts and check digits are the design and sums worked out
+# by hand or by the rule written out below, not taken from the page.
+#   page_test.py chromium|firefox|webkit PAGE.html [unittest arguments]
 import functools
 import http.server
-import json
 import pathlib
 import sys
-import tempfile
 import threading
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
+import browsers
 
+ENGINE = sys.argv.pop(1)
 PAGE = pathlib.Path(sys.argv.pop(1)).resolve()
 
 # Every control: parent, place in the parent, size (a caption's is its own), caption or default text.
@@ -147,31 +143,37 @@ DROPS = [
 ]
 
 
-def start_chromium():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + tempfile.mkdtemp(), "--window-size=1000,500"):
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+# WebKit's <input> holds at most 524,288 characters; the other engines, a million and more.
+FIELD_LIMIT = {"webkit": 524_288}
+
+
+def check_digit(text):
+    """The rule itself, for texts too long to work out by hand: weights 7, 3, 1,
+    digits at their value, any other character at its code page 1252 byte minus 55."""
+    total = sum((int(c) if c.isdigit() else c.encode("cp1252")[0] - 55) * (7, 3, 1)[i % 3]
+                for i, c in enumerate(text))
+    return ("-" if total < 0 else "") + str(abs(total) % 10)
+
+
+def only_chromium(test):
+    """What only Chromium's DevTools protocol can show or do."""
+    return unittest.skipUnless(ENGINE == "chromium", "needs Chromium's DevTools protocol")(test)
 
 
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = start_chromium()
+        cls.browser = browsers.start(ENGINE)
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.quit()
 
     def setUp(self):
-        self.browser.get(PAGE.as_uri())
+        self.browser.open(PAGE.as_uri())
 
     def js(self, script, *arguments):
-        return self.browser.execute_script(script, *arguments)
+        return self.browser.js(script, *arguments)
 
     def value(self, name):
         return self.js("return document.getElementById(arguments[0]).value", name)
@@ -183,8 +185,12 @@ class Page(unittest.TestCase):
                    document.getElementById('E10').value = gebDat;
                    document.getElementById('E11').value = guelDat;""", bkz, awn, geb_dat, guel_dat)
 
+    def centre(self, name):
+        return self.js("""const box = document.getElementById(arguments[0]).getBoundingClientRect();
+                          return [box.x + box.width / 2, box.y + box.height / 2];""", name)
+
     def click(self):
-        self.browser.find_element("id", "D22").click()
+        self.browser.click_at(*self.centre("D22"))
 
     def check_digits(self):
         return [self.value(name) for name in ("ePZ1", "ePZ2", "ePZ3", "ePZ4")]
@@ -193,13 +199,7 @@ class Page(unittest.TestCase):
         return self.js("const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]")
 
     def press(self, key, held=None):
-        chain = ActionChains(self.browser)
-        if held:
-            chain.key_down(held)
-        chain.send_keys(key)
-        if held:
-            chain.key_up(held)
-        chain.perform()
+        self.browser.press(key, held)
 
     # Places, texts and colours
 
@@ -248,30 +248,30 @@ class Page(unittest.TestCase):
     def test_tab_follows_the_designed_order_and_selects_each_field(self):
         self.js("document.getElementById('ePZ3').value = '3'")
         for name in ("E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4"):
-            self.press(Keys.TAB)
+            self.press("Tab")
             focused, start, end = self.focus()
             self.assertEqual(focused, name)
             if name in FIELDS:
                 self.assertEqual((start, end), (0, len(self.value(name))), name)
-        self.press(Keys.TAB, Keys.SHIFT)
+        self.press("Tab", "Shift")
         self.assertEqual(self.focus()[0], "D22", "Shift+Tab goes back")
 
     def test_enter_on_the_focused_button_presses_it(self):
         for _ in range(8):
-            self.press(Keys.TAB)
+            self.press("Tab")
         self.assertEqual(self.focus()[0], "D22")
-        self.press(Keys.ENTER)
+        self.press("Enter")
         self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
         self.assertEqual(self.focus()[0], "D22", "the click does not move the focus")
 
     def test_enter_in_a_field_computes_nothing(self):
-        self.press(Keys.ENTER)
+        self.press("Enter")
         self.assertEqual(self.check_digits(), ["", "", "", ""])
         self.assertEqual(self.value("eBKZ"), "T122")
 
     def test_mouse_click_into_a_field_selects_nothing(self):
-        ActionChains(self.browser).move_to_element_with_offset(
-            self.browser.find_element("id", "E10"), -30, 0).click().perform()
+        x, y = self.centre("E10")
+        self.browser.click_at(x - 30, y)
         focused, start, end = self.focus()
         self.assertEqual(focused, "E10")
         self.assertEqual(start, end)
@@ -282,13 +282,14 @@ class Page(unittest.TestCase):
                 # A real copy from the explanation, which keeps line breaks, then a real paste.
                 self.js("""const area = document.getElementById('Me4');
                            area.value = arguments[0]; area.focus(); area.select();""", pasted)
-                self.press("c", Keys.CONTROL)
+                self.press("c", "Control")
                 self.js("""const field = document.getElementById('E12');
                            field.value = arguments[0]; field.focus();
                            field.setSelectionRange(arguments[1], arguments[2]);""", before, start, end)
-                self.press("v", Keys.CONTROL)
+                self.press("v", "Control")
                 self.assertEqual(self.value("E12"), after)
 
+    @only_chromium
     def test_drop_into_a_field_keeps_the_first_line(self):
         for name, before, where, dropped, after in DROPS:
             with self.subTest(name):
@@ -298,7 +299,7 @@ class Page(unittest.TestCase):
                 x = {"left": left + 3, "middle": left + width / 2, "right": left + width - 3}[where]
                 # Chromium's own drag events, as trusted as a mouse's.
                 for kind in ("dragEnter", "dragOver", "drop"):
-                    self.browser.execute_cdp_cmd("Input.dispatchDragEvent", {
+                    self.browser.cdp("Input.dispatchDragEvent", {
                         "type": kind, "x": x, "y": top + height / 2, "dragOperationsMask": 1,
                         "data": {"items": [{"mimeType": "text/plain", "data": dropped}], "dragOperationsMask": 1}})
                 self.assertEqual(self.value("E12"), after)
@@ -342,20 +343,29 @@ class Page(unittest.TestCase):
                      return shown;"""
         width, client_width, long_height = self.js(measure)
         self.assertLessEqual(width, client_width, "no line reaches past the edge")
+        # 16 lines of 15 pixels; with the engine's own line height Firefox's last two fell below the edge.
+        self.assertLessEqual(long_height, 244, "every line inside the area")
         self.enter("T122", "00129", "640812", "171031")
         self.click()
         self.assertGreater(long_height, self.js(measure)[2], "the 90 letters take more lines than the default heading")
 
+    def test_the_rule_and_the_captions_stand_in_the_designs_lines(self):
+        # Sixteen lines of 14 pixels make the rule's 224, in every engine alike.
+        heights = self.js("""return ['L69', 'L80', 'L59'].map(
+                                 name => document.getElementById(name).getBoundingClientRect().height)""")
+        self.assertEqual(heights, [224, 18, 18])
+
     def test_a_click_with_a_million_character_serial_number_is_timed(self):
         # 333,333 rounds of A·7 + A·3 + A·1 and a last A·7 make 36,666,700;
-        # 0·3 + 0·1 + 1·7 + 2·3 + 9·1 add 22: 36,666,722. Three first clicks,
+        # 0·3 + 0·1 + 1·7 + 2·3 + 9·1 add 22: 36,666,722, "2". WebKit's field
+        # keeps 524,288 of the letters: 174,762 rounds of 110 and A·7 + A·3
+        # make 19,223,920, 0·1 + 0·7 + 1·3 + 2·1 + 9·7 add 68: "8". Three first clicks,
         # each on the page just opened; the fastest is judged, since this
         # shared machine's other work swings one click by 0.1 s and more.
         took = []
         for _ in range(3):
-            self.browser.get(PAGE.as_uri())
-            took.append(self.browser.execute_async_script("""
-                const done = arguments[arguments.length - 1];
+            self.browser.open(PAGE.as_uri())
+            took.append(self.browser.js_async("""
                 const afterPaint = () => new Promise(r => requestAnimationFrame(() => setTimeout(r)));
                 document.getElementById('eBKZ').value = 'A'.repeat(1000000);
                 afterPaint().then(() => {
@@ -363,23 +373,73 @@ class Page(unittest.TestCase):
                     document.getElementById('D22').click();
                     return afterPaint().then(() => done((performance.now() - start) / 1000));
                 });"""))
-            self.assertEqual(self.value("ePZ1"), "2")
+            held = self.js("return document.getElementById('eBKZ').value.length")
+            self.assertEqual(held, FIELD_LIMIT.get(ENGINE, 1_000_000))
+            self.assertEqual(self.value("ePZ1"), check_digit("A" * held + "00129"))
             self.assertEqual(len(self.value("Me4").split("\n")), 13)
-        print("click with a 1,000,000-character BKZ, repaint included:",
+        print(f"{self.browser.name}: click with a 1,000,000-character BKZ, repaint included:",
               ", ".join(f"{seconds:.3f}" for seconds in took), "s", file=sys.stderr)
         self.assertLess(min(took), 0.5)
+
+    @unittest.skipUnless(ENGINE == "webkit", "WebKit's limit")
+    def test_a_longer_paste_leaves_what_the_field_holds_and_that_is_computed(self):
+        # A real copy of a million letters from the explanation, a real paste into eBKZ.
+        self.js("""const area = document.getElementById('Me4');
+                   area.value = 'A'.repeat(1000000); area.focus(); area.select();""")
+        self.press("c", "Control")
+        self.js("const field = document.getElementById('eBKZ'); field.value = ''; field.focus();")
+        self.press("v", "Control")
+        held = self.js("return document.getElementById('eBKZ').value.length")
+        self.assertEqual(held, 524_288)
+        self.click()
+        bkz = "A" * held
+        digits = [check_digit(bkz + "00129"), check_digit("640812"), check_digit("171031")]
+        digits.append(check_digit(bkz + "00129" + digits[0] + "640812" + digits[1] + "171031" + digits[2]))
+        self.assertEqual(digits, ["8", "5", "9", "4"])
+        self.assertEqual(self.check_digits(), digits)
+        explanation = self.value("Me4").split("\n")
+        self.assertEqual(explanation[0], f"Berechne Prüfziffer für BKZ ({bkz}) und AWN (00129)")
+        # Nine letters A: three rounds of 70 + 30 + 10.
+        self.assertEqual(explanation[-3:], ["Summe aller z = 330", "Prüfziffer ist die letzte Ziffer", "PZ = 0"])
+
+    @only_chromium
+    def test_a_phone_shows_the_whole_window_and_taps_work(self):
+        phone = browsers.Chromium([("mobileEmulation", {"deviceMetrics": {"width": 390, "height": 844,
+                                                                           "pixelRatio": 3, "touch": True}})])
+        try:
+            phone.open(PAGE.as_uri())
+            width, scale = phone.js("return [document.documentElement.clientWidth, visualViewport.scale]")
+            self.assertEqual(width, 905, "laid out as wide as the window")
+            self.assertAlmostEqual(scale, 390 / 905, places=2, msg="the window across the screen")
+
+            def tap(name):
+                x, y = phone.js("""const box = document.getElementById(arguments[0]).getBoundingClientRect();
+                                   return [box.x + box.width / 2, box.y + box.height / 2];""", name)
+                point = {"x": x, "y": y}  # CSS pixels of the page, whatever its zoom
+                phone.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+                phone.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+            tap("E10")
+            self.assertEqual(phone.js("return document.activeElement.id"), "E10")
+            tap("D22")
+            self.assertEqual(phone.js("return ['ePZ1', 'ePZ2', 'ePZ3', 'ePZ4'].map(n => document.getElementById(n).value)"),
+                             ["4", "5", "9", "4"])
+            # A pinch zooms in, as it would not under "user-scalable=no".
+            phone.cdp("Input.synthesizePinchGesture", {"x": 100, "y": 100, "scaleFactor": 2})
+            self.assertGreater(phone.js("return visualViewport.scale"), scale * 1.5, "the user can zoom in")
+        finally:
+            phone.quit()
 
     # What a screen reader is told
 
     def accessible(self, name):
-        document = self.browser.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
-        node = self.browser.execute_cdp_cmd("DOM.querySelector",
-                                            {"nodeId": document["root"]["nodeId"], "selector": "#" + name})
-        tree = self.browser.execute_cdp_cmd("Accessibility.getPartialAXTree",
-                                            {"nodeId": node["nodeId"], "fetchRelatives": False})
+        document = self.browser.cdp("DOM.getDocument", {"depth": 0})
+        node = self.browser.cdp("DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#" + name})
+        tree = self.browser.cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"], "fetchRelatives": False})
         shown = tree["nodes"][0]
         return (shown.get("name", {}).get("value"), shown.get("description", {}).get("value"))
 
+    @only_chromium
     def test_each_field_has_its_german_name_and_description(self):
         for name, accessible_name, description in (
             ("eBKZ", "BKZ", "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"),
@@ -397,8 +457,9 @@ class Page(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.accessible(name), (accessible_name, description))
 
+    @only_chromium
     def test_captions_and_fields_are_read_along_the_line(self):
-        nodes = self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        nodes = self.browser.cdp("Accessibility.getFullAXTree", {})["nodes"]
         by_id = {node["nodeId"]: node for node in nodes}
         read = []
 
@@ -422,39 +483,36 @@ class Page(unittest.TestCase):
 
     # Nothing leaves the page
 
-    def requests(self):
-        urls = []
-        for entry in self.browser.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
-        return urls
-
     def test_from_disk_no_request_no_console_error_no_storage(self):
-        self.browser.get_log("performance")
-        self.browser.get_log("browser")
-        self.browser.get(PAGE.as_uri())
+        self.browser.watch()
+        self.browser.open(PAGE.as_uri())
         self.click()
         self.assertEqual(self.check_digits(), ["4", "5", "9", "4"], "works from file://")
-        self.assertEqual([url for url in self.requests() if not url.startswith(("file:", "data:"))], [])
-        self.assertEqual(self.browser.get_log("browser"), [], "the console stays empty")
+        self.assertEqual([url for url in self.browser.requests() if not url.startswith(("file:", "data:"))], [])
+        self.assertEqual(self.browser.console_errors(), [], "the console stays empty")
         self.assertEqual(self.js("return [document.cookie, localStorage.length, sessionStorage.length]"),
                          ["", 0, 0])
 
     def test_from_a_static_server_only_the_page_is_asked_for(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
-        handler.log_message = lambda *arguments: None
+        asked = []
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *arguments):
+                asked.append(self.path)
+
+        handler = functools.partial(Handler, directory=str(PAGE.parent))
         with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
             threading.Thread(target=server.serve_forever, daemon=True).start()
-            self.browser.get_log("performance")
-            self.browser.get_log("browser")
+            self.browser.watch()
             page = f"http://127.0.0.1:{server.server_port}/{PAGE.name}"
-            self.browser.get(page)
+            self.browser.open(page)
             self.click()
             self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
-            self.assertEqual([url for url in self.requests() if not url.startswith("data:")], [page])
-            self.assertEqual(self.browser.get_log("browser"), [])
+            self.assertEqual([url for url in self.browser.requests() if not url.startswith("data:")], [page])
+            self.assertEqual(self.browser.console_errors(), [])
             server.shutdown()
+        self.assertEqual(asked, ["/" + PAGE.name],
+                         "the server was asked for the page alone")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,269 @@
+# SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# One way to drive each of three engines, for the page's tests and its
+# start-up benchmark: Debian's Chromium through chromedriver, Debian's Firefox
+# ESR through the WebDriver BiDi it speaks itself, and WebKitGTK, Safari's
+# engine, through WebKitWebDriver and its MiniBrowser (under an X server).
+#
+# Each takes scripts as WebDriver does: a function body that reads its
+# arguments as arguments[0], … and returns a value JSON can carry; an
+# asynchronous one calls done(value) instead.
+import base64
+import json
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+
+import websocket
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+
+# Keys by the names the tests use.
+KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
+
+# The browser window's inner size: the window and some room around it.
+WIDTH, HEIGHT = 1000, 500
+
+# Catches what the page reports once it stands, in engines without a log of
+# their own: a policy's refusals (reported, and kept, by the browser) and errors.
+REPORTS_KEPT = """
+    if (!window.reportsKept) {
+        window.reportsKept = [];
+        new ReportingObserver(reports => window.reportsKept.push(...reports.map(r => r.type + ' ' + JSON.stringify(r.body))),
+                              {buffered: true}).observe();
+        addEventListener('error', event => window.reportsKept.push('error ' + event.message));
+        addEventListener('unhandledrejection', event => window.reportsKept.push('rejection ' + event.reason));
+    }"""
+
+
+class SeleniumBrowser:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def quit(self):
+        self.driver.quit()
+
+    def open(self, url):
+        self.driver.get(url)
+
+    @property
+    def title(self):
+        return self.driver.title
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def js_async(self, script, *arguments):
+        return self.driver.execute_async_script("const done = arguments[arguments.length - 1];\n" + script,
+                                                *arguments)
+
+    def press(self, key, held=None):
+        chain = ActionChains(self.driver)
+        if held:
+            chain.key_down(KEYS[held])
+        chain.send_keys(KEYS.get(key, key))
+        if held:
+            chain.key_up(KEYS[held])
+        chain.perform()
+
+    def click_at(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y)).click()
+        actions.perform()
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+
+
+class Chromium(SeleniumBrowser):
+    name = "Chromium"
+
+    def __init__(self, extra_options=()):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--hide-scrollbars",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--user-data-dir=" + tempfile.mkdtemp(), f"--window-size={WIDTH},{HEIGHT}"):
+            options.add_argument(argument)
+        for name, value in extra_options:
+            options.add_experimental_option(name, value)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        super().__init__(webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options))
+
+    def cdp(self, command, parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def watch(self):
+        self.driver.get_log("performance")
+        self.driver.get_log("browser")
+
+    def console_errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser")]
+
+    def requests(self):
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+
+class WebKit(SeleniumBrowser):
+    name = "WebKit"
+
+    def __init__(self):
+        options = WebKitOptions()
+        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.add_argument("--automation")
+        super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options))
+        self.driver.set_window_rect(0, 0, WIDTH, HEIGHT)
+        inner = self.js("return [innerWidth, innerHeight]")
+        self.driver.set_window_rect(0, 0, 2 * WIDTH - inner[0], 2 * HEIGHT - inner[1])
+
+    # WebKit's driver keeps no log of the browser's: what the page reported,
+    # and the requests its resources made, are asked of the page.
+    def watch(self):
+        pass
+
+    def console_errors(self):
+        return self.js(REPORTS_KEPT + "return window.reportsKept;")
+
+    def requests(self):
+        return self.js("return [location.href, ...performance.getEntriesByType('resource').map(e => e.name)]")
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Firefox:
+    """Firefox ESR through WebDriver BiDi on its own websocket: a command is a
+    JSON message with an id, its answer carries that id, and events come in between."""
+
+    name = "Firefox"
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp()
+        port = free_port()
+        self.process = subprocess.Popen(["/usr/bin/firefox-esr", "--headless", "--no-remote",
+                                         "--remote-debugging-port", str(port), "--profile", self.profile],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", port)).close()
+                break
+            except OSError:
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    raise
+                time.sleep(0.05)
+        self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}/session", suppress_origin=True, timeout=120)
+        self.last_id = 0
+        self.events = []
+        self.command("session.new", {"capabilities": {}})
+        # Headless Firefox's first window lacks the focus; a window opened now has it.
+        self.context = self.command("browsingContext.create", {"type": "window"})["context"]
+        self.command("browsingContext.setViewport",
+                     {"context": self.context, "viewport": {"width": WIDTH, "height": HEIGHT}})
+        self.command("session.subscribe", {"events": ["log.entryAdded", "network.beforeRequestSent"]})
+
+    def command(self, method, params):
+        self.last_id += 1
+        self.socket.send(json.dumps({"id": self.last_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.last_id:
+                if message["type"] == "error":
+                    raise RuntimeError(f"{method}: {message['error']}: {message.get('message')}")
+                return message["result"]
+            if message.get("type") == "event":
+                self.events.append(message)
+
+    def quit(self):
+        try:
+            self.command("session.end", {})
+        except (RuntimeError, OSError, websocket.WebSocketException):
+            pass
+        self.socket.close()
+        self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def open(self, url):
+        self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    @property
+    def title(self):
+        return self.js("return document.title")
+
+    def call(self, function, arguments, await_promise):
+        answer = self.command("script.callFunction", {
+            "functionDeclaration": function, "awaitPromise": await_promise,
+            "arguments": [{"type": "string", "value": json.dumps(list(arguments))}],
+            "target": {"context": self.context}})
+        if answer["type"] == "exception":
+            raise RuntimeError(answer["exceptionDetails"]["text"])
+        return json.loads(answer["result"]["value"])
+
+    def js(self, script, *arguments):
+        return self.call("function(json) { const result = (function() {\n" + script + "\n}).apply(null, JSON.parse(json));"
+                         " return JSON.stringify(result === undefined ? null : result); }", arguments, False)
+
+    def js_async(self, script, *arguments):
+        return self.call("function(json) { return new Promise(done => (function() {\n" + script + "\n})"
+                         ".apply(null, JSON.parse(json))).then(result => JSON.stringify(result === undefined ? null : result)); }",
+                         arguments, True)
+
+    def perform(self, *sources):
+        self.command("input.performActions", {"context": self.context, "actions": list(sources)})
+        self.command("input.releaseActions", {"context": self.context})
+
+    def press(self, key, held=None):
+        value = KEYS.get(key, key)
+        actions = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+        if held:
+            actions = [{"type": "keyDown", "value": KEYS[held]}] + actions + [{"type": "keyUp", "value": KEYS[held]}]
+        self.perform({"type": "key", "id": "keyboard", "actions": actions})
+
+    def click_at(self, x, y):
+        self.perform({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+            {"type": "pointerMove", "x": int(x), "y": int(y), "origin": "viewport"},
+            {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]})
+
+    def screenshot(self, path):
+        data = self.command("browsingContext.captureScreenshot", {"context": self.context})["data"]
+        with open(path, "wb") as picture:
+            picture.write(base64.b64decode(data))
+
+    def watch(self):
+        self.js("return 0")  # the events so far are in
+        self.events.clear()
+
+    def taken(self, method):
+        self.js("return 0")
+        taken = [event["params"] for event in self.events if event["method"] == method]
+        self.events = [event for event in self.events if event["method"] != method]
+        return taken
+
+    def console_errors(self):
+        return [entry.get("text") for entry in self.taken("log.entryAdded") if entry.get("level") == "error"]
+
+    def requests(self):
+        return [request["request"]["url"] for request in self.taken("network.beforeRequestSent")]
+
+
+ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+
+
+def start(engine):
+    return ENGINES[engine]()
