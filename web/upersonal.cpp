@@ -161,8 +161,11 @@ void Tfpersonal::D22Click()
 
     // One replacement instead of thirteen appends: the area is laid out once.
     AnsiText explanation;
-    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
-        explanation += (explanation.empty() ? "" : "\n") + line;
+    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN)) {
+        if (!explanation.empty())
+            explanation += '\n';
+        explanation += line;
+    }
     dom::setText("Me4", cp1252ToUtf16(explanation));
 }
 
