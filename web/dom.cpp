@@ -18,9 +18,9 @@ void domSetText(const char* id, const char16_t* text, std::size_t length);
 
 namespace dom {
 
-void append(const std::string& html, const std::string& style)
+void append(const char* html, const char* style)
 {
-    domAppend(html.c_str(), style.c_str());
+    domAppend(html, style);
 }
 
 void callOnClick(const char* id, void (*handler)())
