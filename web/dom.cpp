@@ -13,7 +13,7 @@ void domKeepFirstLinesIn(const char* id);
 void domFocusAndSelect(const char* id);
 std::size_t domTextLength(const char* id);
 void domCopyText(const char* id, char16_t* buffer);
-void domSetText(const char* id, const char16_t* text, std::size_t length);
+void domSetText(const char* id, const char* text, std::size_t length);
 }
 
 namespace dom {
@@ -45,9 +45,9 @@ std::u16string text(const char* id)
     return text;
 }
 
-void setText(const char* id, const std::u16string& text)
+void setText(const char* id, std::string_view cp1252Text)
 {
-    domSetText(id, text.data(), text.size());
+    domSetText(id, cp1252Text.data(), cp1252Text.size());
 }
 
 } // namespace dom

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace dom {
 
@@ -24,6 +25,7 @@ void focusAndSelect(const char* id);
 
 // A field's text, in UTF-16 as the browser holds it.
 std::u16string text(const char* id);
-void setText(const char* id, const std::u16string& text);
+// Replaces a field's text with one in code page 1252.
+void setText(const char* id, std::string_view cp1252Text);
 
 } // namespace dom

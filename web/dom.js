@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The document's side of dom.h. Pointers arrive as numbers into the
-// WebAssembly memory; strings from C++ are UTF-8 and end in a zero, a field's
-// text goes either way as UTF-16 with its length.
+// WebAssembly memory; names and markup from C++ are UTF-8 and end in a zero,
+// a field's text comes out as UTF-16 and goes in as code page 1252, each with
+// its length.
 mergeInto(LibraryManager.library, {
     domAppend: function(html, style) {
         const sheet = new CSSStyleSheet();
@@ -64,9 +65,12 @@ mergeInto(LibraryManager.library, {
         stringToUTF16(text, buffer, (text.length + 1) * 2);
     },
 
+    // The browser's own windows-1252 decoder maps every byte as the table
+    // in logic/ does, the five bytes Windows leaves undefined included, and
+    // natively: a million characters in a millisecond or two.
+    domSetText__deps: ['$cp1252Decoder'],
     domSetText: function(id, text, length) {
-        const start = text >> 1;
-        document.getElementById(UTF8ToString(id)).value =
-            new TextDecoder('utf-16le').decode(HEAPU16.subarray(start, start + length));
+        document.getElementById(UTF8ToString(id)).value = cp1252Decoder.decode(HEAPU8.subarray(text, text + length));
     },
+    $cp1252Decoder: "new TextDecoder('windows-1252')",
 });

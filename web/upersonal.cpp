@@ -222,10 +222,10 @@ void Tfpersonal::D22Click()
 
     nummer = getAllPZ(std::move(nummer));
 
-    dom::setText("ePZ1", cp1252ToUtf16(nummer.PZ1));
-    dom::setText("ePZ2", cp1252ToUtf16(nummer.PZ2));
-    dom::setText("ePZ3", cp1252ToUtf16(nummer.PZ3));
-    dom::setText("ePZ4", cp1252ToUtf16(nummer.PZ4));
+    dom::setText("ePZ1", nummer.PZ1);
+    dom::setText("ePZ2", nummer.PZ2);
+    dom::setText("ePZ3", nummer.PZ3);
+    dom::setText("ePZ4", nummer.PZ4);
 
     // One replacement instead of thirteen appends: the area is laid out once.
     AnsiText explanation;
@@ -234,7 +234,7 @@ void Tfpersonal::D22Click()
             explanation += '\n';
         explanation += line;
     }
-    dom::setText("Me4", cp1252ToUtf16(explanation));
+    dom::setText("Me4", explanation);
 }
 
 int main()
