@@ -359,11 +359,11 @@ class Page(unittest.TestCase):
         # 333,333 rounds of A·7 + A·3 + A·1 and a last A·7 make 36,666,700;
         # 0·3 + 0·1 + 1·7 + 2·3 + 9·1 add 22: 36,666,722, "2". WebKit's field
         # keeps 524,288 of the letters: 174,762 rounds of 110 and A·7 + A·3
-        # make 19,223,920, 0·1 + 0·7 + 1·3 + 2·1 + 9·7 add 68: "8". Three first clicks,
+        # make 19,223,920, 0·1 + 0·7 + 1·3 + 2·1 + 9·7 add 68: "8". Five first clicks,
         # each on the page just opened; the fastest is judged, since this
         # shared machine's other work swings one click by 0.1 s and more.
         took = []
-        for _ in range(3):
+        for _ in range(5):
             self.browser.open(PAGE.as_uri())
             took.append(self.browser.js_async("""
                 const afterPaint = () => new Promise(r => requestAnimationFrame(() => setTimeout(r)));
