@@ -31,18 +31,6 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Shift": Keys.SHIFT, "Control": Ke
 # The browser window's inner size: the window and some room around it.
 WIDTH, HEIGHT = 1000, 500
 
-# Catches what the page reports once it stands, in engines without a log of
-# their own: a policy's refusals (reported, and kept, by the browser) and errors.
-REPORTS_KEPT = """
-    if (!window.reportsKept) {
-        window.reportsKept = [];
-        new ReportingObserver(reports => window.reportsKept.push(...reports.map(r => r.type + ' ' + JSON.stringify(r.body))),
-                              {buffered: true}).observe();
-        addEventListener('error', event => window.reportsKept.push('error ' + event.message));
-        addEventListener('unhandledrejection', event => window.reportsKept.push('rejection ' + event.reason));
-    }"""
-
-
 class SeleniumBrowser:
     def __init__(self, driver):
         self.driver = driver
@@ -116,25 +104,33 @@ class Chromium(SeleniumBrowser):
         return urls
 
 
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+
 class WebKit(SeleniumBrowser):
     name = "WebKit"
 
     def __init__(self):
         options = WebKitOptions()
-        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.binary_location = MINIBROWSER
         options.add_argument("--automation")
         super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options))
         self.driver.set_window_rect(0, 0, WIDTH, HEIGHT)
         inner = self.js("return [innerWidth, innerHeight]")
         self.driver.set_window_rect(0, 0, 2 * WIDTH - inner[0], 2 * HEIGHT - inner[1])
 
-    # WebKit's driver keeps no log of the browser's: what the page reported,
-    # and the requests its resources made, are asked of the page.
+    # WebKit's driver keeps no log of the browser's. The requests are the
+    # document's and its resources', as the page counts them; the errors are
+    # what MiniBrowser itself, told to write its console out, reports while
+    # it opens the same address on its own (the driver's MiniBrowser does not).
     def watch(self):
         pass
 
     def console_errors(self):
-        return self.js(REPORTS_KEPT + "return window.reportsKept;")
+        opened = subprocess.run([MINIBROWSER, "--enable-write-console-messages-to-stdout=true", "--exit-after-load",
+                                 self.js("return location.href")],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+        return [line for line in opened.stdout.splitlines() if line.startswith("CONSOLE") and "ERROR" in line]
 
     def requests(self):
         return self.js("return [location.href, ...performance.getEntriesByType('resource').map(e => e.name)]")

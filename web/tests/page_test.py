@@ -509,10 +509,9 @@ class Page(unittest.TestCase):
             self.click()
             self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
             self.assertEqual([url for url in self.browser.requests() if not url.startswith("data:")], [page])
+            self.assertEqual(asked, ["/" + PAGE.name], "the server was asked for the page alone")
             self.assertEqual(self.browser.console_errors(), [])
             server.shutdown()
-        self.assertEqual(asked, ["/" + PAGE.name],
-                         "the server was asked for the page alone")
 
 
 if __name__ == "__main__":
