@@ -29,7 +29,7 @@ for engine in engines:
     browser = browsers.start(engine)
     browser.open(page.as_uri())
     elements = browser.js("return document.getElementById('P6').outerHTML")
-    styles = browser.js("return [...document.adoptedStyleSheets].map(sheet => "
+    styles = browser.js("return [...document.styleSheets].map(sheet => "
                         "[...sheet.cssRules].map(rule => rule.cssText).join('\\n')).join('\\n')")
     bare = pathlib.Path(tempfile.mkdtemp()) / "bare.html"
     bare.write_text('<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Personalausweisnummer</title>'

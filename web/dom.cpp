@@ -7,7 +7,6 @@
 
 // Implemented in dom.js.
 extern "C" {
-void domAppend(const char* html, const char* style);
 void domCallOnClick(const char* id, void (*handler)());
 void domKeepFirstLinesIn(const char* id);
 void domFocusAndSelect(const char* id);
@@ -17,11 +16,6 @@ void domSetText(const char* id, const char* text, std::size_t length);
 }
 
 namespace dom {
-
-void append(const char* html, const char* style)
-{
-    domAppend(html, style);
-}
 
 void callOnClick(const char* id, void (*handler)())
 {

@@ -11,9 +11,6 @@
 
 namespace dom {
 
-// The elements, written as HTML, at the end of the body, with their style sheet.
-void append(const char* html, const char* style);
-
 // Calls handler whenever the element is clicked, or pressed from the keyboard.
 void callOnClick(const char* id, void (*handler)());
 

@@ -6,13 +6,6 @@
 // a field's text comes out as UTF-16 and goes in as code page 1252, each with
 // its length.
 mergeInto(LibraryManager.library, {
-    domAppend: function(html, style) {
-        const sheet = new CSSStyleSheet();
-        sheet.replaceSync(UTF8ToString(style));
-        document.adoptedStyleSheets = [sheet];
-        document.body.insertAdjacentHTML('beforeend', UTF8ToString(html));
-    },
-
     domCallOnClick__deps: ['$getWasmTableEntry'],
     domCallOnClick: function(id, handler) {
         const callback = getWasmTableEntry(handler);

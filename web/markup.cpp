@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes the window as the page's HTML and CSS, from the form: each control
+// an element whose id is its name, in the form's order, which is the order a
+// screen reader reads them in, at its designed place. Run when the page is
+// built; seal-page puts both into the page, so that the browser makes the
+// elements as it reads the page, before its script runs.
+//   pzmarkup ELEMENTS.html STYLE.css
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "fpersonal.h"
+
+namespace {
+
+
+class Text {
+public:
+    Text& operator<<(std::string_view part)
+    {
+        text += part;
+        return *this;
+    }
+
+    Text& operator<<(int number)
+    {
+        text += std::to_string(number);
+        return *this;
+    }
+
+    const std::string& str() const { return text; }
+
+private:
+    std::string text;
+};
+
+// The form's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
+void escaped(Text& html, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&': html << "&amp;"; break;
+        case '<': html << "&lt;"; break;
+        case '>': html << "&gt;"; break;
+        case '"': html << "&quot;"; break;
+        default: html << std::string_view(&c, 1);
+        }
+    }
+}
+
+void css(Text& style, form::Colour colour)
+{
+    style << "rgb(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
+}
+
+std::string_view tag(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::Panel: return "div";
+    case form::Kind::Label: return "span";
+    case form::Kind::Field: return "input";
+    case form::Kind::Button: return "button";
+    case form::Kind::TextArea: return "textarea";
+    }
+    return "div";
+}
+
+// The elements within a parent, and theirs, in the form's order, which is the
+// order a screen reader reads them in; Tab follows the Tab chain.
+void writeElements(Text& html, std::string_view parent)
+{
+    for (const form::Control& control : form::kControls) {
+        if (std::string_view(control.parent) != parent)
+            continue;
+        html << "<" << tag(control.kind) << " id=\"" << control.name << "\"";
+        if (control.tabPosition >= 0)
+            html << " tabindex=\"" << control.tabPosition + 1 << "\"";
+        if (*control.accessibleName) {
+            html << " aria-label=\"";
+            escaped(html, control.accessibleName);
+            html << "\"";
+        }
+        if (*control.accessibleDescription) {
+            html << " aria-description=\"";
+            escaped(html, control.accessibleDescription);
+            html << "\"";
+        }
+        if (control.kind == form::Kind::Field) {
+            html << " type=\"text\" spellcheck=\"false\" autocomplete=\"off\" value=\"";
+            escaped(html, control.text);
+            html << "\"";
+        }
+        if (control.kind == form::Kind::Button)
+            html << " type=\"button\"";
+        if (control.kind == form::Kind::TextArea)
+            html << " spellcheck=\"false\"";
+        html << ">";
+        if (control.kind == form::Kind::Label || control.kind == form::Kind::Button)
+            escaped(html, control.text);
+        writeElements(html, control.name);
+        if (control.kind != form::Kind::Field)
+            html << "</" << tag(control.kind) << ">";
+    }
+}
+
+// The fonts and colours the layout was drawn in, kept whatever the browser's
+// or the system's scheme, as the Linux and Windows windows keep them, and
+// each element's place. Kerning and ligatures would make the browser shape a
+// long word as a whole: seconds for a million characters, instead of a
+// fraction of one.
+void writeStyle(Text& style)
+{
+    const form::Font& windowFont = form::font(form::kWindow.font);
+    style << "body { margin: 0 }\n"
+             "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: ";
+    css(style, windowFont.colour);
+    style << "; font-family: " << form::kFontFamily << ", \"" << form::kFallbackFontFamily
+          << "\", sans-serif; font-kerning: none; font-variant-ligatures: none }\n"
+             "#P6 span { white-space: pre }\n"
+             "#P6 input { border: 1px solid rgb(122, 122, 122); padding: 0 1px; background: ";
+    css(style, form::clWindow);
+    // No border, no scroll bars; a word too long for its line breaks at the edge.
+    style << " }\n"
+             "#P6 textarea { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
+             " overflow-wrap: break-word }\n";
+    for (const form::Control& control : form::kControls) {
+        const form::Font& font = form::font(control.font);
+        style << "#" << control.name << " { left: " << control.left << "px; top: " << control.top
+              << "px; font-size: " << font.pixels << "px";
+        // The design's line height in pixels: each engine's own "normal" differs,
+        // and Firefox's would push the explanation's last lines out of sight.
+        if (control.kind != form::Kind::Panel)
+            style << "; line-height: " << font.lineHeight << "px";
+        if (control.kind != form::Kind::Label) // a caption takes the size of its text
+            style << "; width: " << control.width << "px; height: " << control.height << "px";
+        if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea) {
+            style << "; background: ";
+            css(style, control.colour);
+        }
+        if (font.colour != windowFont.colour) {
+            style << "; color: ";
+            css(style, font.colour);
+        }
+        style << " }\n";
+    }
+}
+
+bool written(const char* path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return static_cast<bool>(file.flush());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fputs("Aufruf: pzmarkup ELEMENTE.html STIL.css\n", stderr);
+        return 2;
+    }
+    Text elements;
+    writeElements(elements, "");
+    Text style;
+    writeStyle(style);
+    return written(argv[1], elements.str()) && written(argv[2], style.str()) ? 0 : 1;
+}
