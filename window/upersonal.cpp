@@ -192,12 +192,12 @@ Tfpersonal::Tfpersonal(QWidget* parent)
     auto* singleLine = new SingleLineValidator(this);
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& control = form::kControls[i];
-        QWidget* parent = this;
+        QWidget* panel = this;
         for (std::size_t j = 0; j < i; ++j) {
             if (std::string_view(form::kControls[j].name) == control.parent)
-                parent = controls[j];
+                panel = controls[j];
         }
-        controls[i] = createControl(control, parent);
+        controls[i] = createControl(control, panel);
         if (control.tabPosition >= 0)
             tabChain[static_cast<std::size_t>(control.tabPosition)] = controls[i];
         if (auto* field = qobject_cast<QLineEdit*>(controls[i]))
