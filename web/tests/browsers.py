@@ -31,6 +31,7 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Shift": Keys.SHIFT, "Control": Ke
 # The browser window's inner size: the window and some room around it.
 WIDTH, HEIGHT = 1000, 500
 
+
 class SeleniumBrowser:
     def __init__(self, driver):
         self.driver = driver
