@@ -73,22 +73,21 @@ enum class Kind : std::uint8_t { Panel, Label, Field, Button, TextArea };
 
 // Fields are single-line, with no length limit of their own; the text area
 // wraps at word boundaries, takes Enter as a new line and has no scroll bars.
-// Small members: the web page carries the table in its WebAssembly.
 struct Control {
-    const char* name;
-    const char* parent; // empty: the window itself
+    std::string_view name;
+    std::string_view parent; // empty: the window itself
     Kind kind;
-    std::int16_t left, top, width, height; // a label sizes itself to its caption: this is its size in Verdana
-    const char* text;                       // caption or default text
+    int left, top, width, height; // a label sizes itself to its caption: this is its size in Verdana
+    std::string_view text;        // caption or default text
     FontRole font;
-    Colour colour;            // what it is filled with; a label stands on its panel's
-    std::int8_t tabPosition;  // from 0 along the Tab chain; -1: Tab passes it by
-    const char* accessibleName; // where the caption does not say it
-    const char* accessibleDescription;
-    std::int8_t number; // its place in the order the window class declares its controls
+    Colour colour;                    // what it is filled with; a label stands on its panel's
+    int tabPosition;                  // from 0 along the Tab chain; -1: Tab passes it by
+    std::string_view accessibleName;  // where the caption does not say it
+    std::string_view accessibleDescription;
+    int number; // its place in the order the window class declares its controls
 };
 
-inline constexpr char kRule[] =
+inline constexpr std::string_view kRule =
     "Die Prüfziffern bei Seriennummer, Geburtsdatum \n"
     "und Ablaufdatum beziehen sich jeweils nur auf \n"
     "diese Zahlengruppen. \n"
@@ -166,10 +165,20 @@ void theWindowHasNoControlOfThatName();
 consteval std::size_t indexOf(std::string_view name)
 {
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (std::string_view(kControls[i].name) == name)
+        if (kControls[i].name == name)
             return i;
     }
     theWindowHasNoControlOfThatName();
+    return kControlCount;
+}
+
+// The row of the control's parent; kControlCount for the window itself.
+constexpr std::size_t parentIndex(const Control& control)
+{
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].name == control.parent)
+            return i;
+    }
     return kControlCount;
 }
 
@@ -178,10 +187,8 @@ namespace checks {
 constexpr bool parentsComeFirst()
 {
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        const std::string_view parent = kControls[i].parent;
-        bool found = parent.empty();
-        for (std::size_t j = 0; j < i && !found; ++j)
-            found = kControls[j].name == parent && kControls[j].kind == Panel;
+        const std::size_t parent = parentIndex(kControls[i]);
+        const bool found = parent < i ? kControls[parent].kind == Panel : kControls[i].parent.empty();
         if (!found)
             return false;
     }

@@ -73,17 +73,17 @@ std::string_view tag(form::Kind kind)
 void writeElements(Text& html, std::string_view parent)
 {
     for (const form::Control& control : form::kControls) {
-        if (std::string_view(control.parent) != parent)
+        if (control.parent != parent)
             continue;
         html << "<" << tag(control.kind) << " id=\"" << control.name << "\"";
         if (control.tabPosition >= 0)
             html << " tabindex=\"" << control.tabPosition + 1 << "\"";
-        if (*control.accessibleName) {
+        if (!control.accessibleName.empty()) {
             html << " aria-label=\"";
             escaped(html, control.accessibleName);
             html << "\"";
         }
-        if (*control.accessibleDescription) {
+        if (!control.accessibleDescription.empty()) {
             html << " aria-description=\"";
             escaped(html, control.accessibleDescription);
             html << "\"";

@@ -288,11 +288,8 @@ void Tfpersonal::createControls(HINSTANCE instance)
     const HDC screen = GetDC(nullptr); // measures the captions
     for (const std::size_t i : order) {
         const form::Control& spec = form::kControls[i];
-        HWND parent = window;
-        for (std::size_t j = 0; j < form::kControlCount; ++j) {
-            if (std::string_view(form::kControls[j].name) == spec.parent)
-                parent = controls[j];
-        }
+        const std::size_t holder = form::parentIndex(spec);
+        const HWND parent = holder < form::kControlCount ? controls[holder] : window;
         const wchar_t* windowClass = L"";
         DWORD style = WS_CHILD | WS_VISIBLE | (spec.tabPosition >= 0 ? WS_TABSTOP : 0);
         DWORD exStyle = 0;
@@ -351,10 +348,10 @@ void Tfpersonal::describeControls()
         return;
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& spec = form::kControls[i];
-        if (*spec.accessibleName)
+        if (!spec.accessibleName.empty())
             service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
                                     windowsText(spec.accessibleName).c_str());
-        if (*spec.accessibleDescription)
+        if (!spec.accessibleDescription.empty())
             service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                     PROPID_ACC_DESCRIPTION, windowsText(spec.accessibleDescription).c_str());
     }

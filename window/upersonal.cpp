@@ -22,9 +22,7 @@
 
 namespace {
 
-// The desktop colours the layout was drawn in. The window keeps them under
-// any scheme: a dark one would otherwise draw light captions on the white panels.
-// Selected text as the desktop showed it then.
+// Selected text as the desktop the layout was drawn on showed it.
 constexpr QColor clHighlight(0, 0, 128);
 constexpr QColor clHighlightText(255, 255, 255);
 
@@ -33,6 +31,8 @@ QColor qColour(form::Colour colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+// The desktop colours the layout was drawn in. The window keeps them under
+// any scheme: a dark one would otherwise draw light captions on the white panels.
 QPalette designPalette()
 {
     const QColor face = qColour(form::clBtnFace);
@@ -192,12 +192,8 @@ Tfpersonal::Tfpersonal(QWidget* parent)
     auto* singleLine = new SingleLineValidator(this);
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& control = form::kControls[i];
-        QWidget* panel = this;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (std::string_view(form::kControls[j].name) == control.parent)
-                panel = controls[j];
-        }
-        controls[i] = createControl(control, panel);
+        const std::size_t holder = form::parentIndex(control);
+        controls[i] = createControl(control, holder < i ? controls[holder] : this);
         if (control.tabPosition >= 0)
             tabChain[static_cast<std::size_t>(control.tabPosition)] = controls[i];
         if (auto* field = qobject_cast<QLineEdit*>(controls[i]))
