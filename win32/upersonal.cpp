@@ -390,8 +390,11 @@ void Tfpersonal::D22Click()
 
     // One replacement instead of thirteen appends: the area is laid out once.
     AnsiText explanation;
-    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
-        explanation += (explanation.empty() ? "" : "\r\n") + line;
+    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN)) {
+        if (!explanation.empty())
+            explanation += "\r\n";
+        explanation += line;
+    }
     SetWindowTextW(control(form::indexOf("Me4")), fromCp1252(explanation).c_str());
 }
 
