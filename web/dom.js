@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The document's side of dom.h. Pointers arrive as numbers into the
-// WebAssembly memory; names and markup from C++ are UTF-8 and end in a zero,
+// WebAssembly memory; ids from C++ are UTF-8 and end in a zero,
 // a field's text comes out as UTF-16 and goes in as code page 1252, each with
 // its length.
 mergeInto(LibraryManager.library, {

@@ -18,7 +18,7 @@ Tfpersonal* fpersonal = nullptr;
 
 Tfpersonal::Tfpersonal()
 {
-    // The page's elements stand already (markup.h); the window gives them their behaviour.
+    // The page's elements stand already (markup.cpp wrote them); the window gives them their behaviour.
     dom::keepFirstLinesIn("P59");
     dom::callOnClick("D22", [] { fpersonal->D22Click(); });
     // Opening the page lands in the first field with its text selected, as Tab would.
