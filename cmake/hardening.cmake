@@ -22,4 +22,4 @@ foreach(flag -fstack-clash-protection -fcf-protection -mbranch-protection=standa
     endif()
 endforeach()
 unset(CMAKE_REQUIRED_FLAGS)
-add_link_options(LINKER:-z,relro,-z,now)
+add_link_options(-Wl,-z,relro,-z,now)
