@@ -10,6 +10,7 @@
 // lines ending in "\n".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -171,6 +172,13 @@ consteval std::size_t indexOf(std::string_view name)
     theWindowHasNoControlOfThatName();
     return kControlCount;
 }
+
+// What the button's click reads and writes: the four fields in the order the
+// click takes them (BKZ, AWN, GebDat, GuelDat), and the fields of PZ1 to PZ4.
+inline constexpr std::array<std::size_t, 4> kClickFields{indexOf("eBKZ"), indexOf("E12"), indexOf("E10"),
+                                                         indexOf("E11")};
+inline constexpr std::array<std::size_t, 4> kCheckDigitFields{indexOf("ePZ1"), indexOf("ePZ2"), indexOf("ePZ3"),
+                                                              indexOf("ePZ4")};
 
 // The row of the control's parent; kControlCount for the window itself.
 constexpr std::size_t parentIndex(const Control& control)
