@@ -7,7 +7,8 @@
 #include <QMessageBox>
 
 #include <cstring>
-#include <new>
+
+#include "errors.h"
 
 namespace {
 
@@ -68,12 +69,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::bad_alloc&) {
-        showError(QStringLiteral("Nicht genügend Arbeitsspeicher."));
-    } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showError(QStringLiteral("Unbekannter Fehler."));
+        const std::u16string_view message = currentErrorMessage();
+        showError(QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
     }
     return false;
 }

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "singleline.h"
+
 namespace {
 
-// The characters Unicode ends a line with (mandatory breaks in UAX #14).
 bool isLineBreak(QChar c)
 {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085'
-        || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    return endsFieldText(c.unicode());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keeps a single-line field on one line, as the classic single-line edit
-// control does: of a text that arrives with line breaks (pasted, dropped,
-// committed by an input method, set), only the part before the first break
-// goes in.
+// Keeps a single-line field on one line, by the rule every window follows
+// (singleline.h): of a text that arrives with line breaks or a NUL (pasted,
+// dropped, committed by an input method, set), only the part before the
+// first of them goes in.
 //
 //   field "AB|CD", paste "T122\r\n00129\r\n"  ->  "ABT122|CD"
 //

@@ -13,10 +13,11 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string_view>
 
-#include "cp1252.h"
+#include "click.h"
 #include "panummer.h"
 #include "singlelinevalidator.h"
 
@@ -77,6 +78,17 @@ void showExplanation(QPlainTextEdit& area, const QString& explanation)
                              ? QTextOption::WrapAtWordBoundaryOrAnywhere
                              : QTextOption::WrapAnywhere);
     area.setPlainText(explanation);
+}
+
+// Qt's texts are UTF-16, as the click takes and gives them.
+std::u16string_view utf16(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString fromUtf16(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString fromUtf8(std::string_view text)
@@ -225,21 +237,13 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 
 void Tfpersonal::D22Click()
 {
-    TPANummer nummer;
-    nummer.BKZ = toCp1252(field(form::indexOf("eBKZ"))->text());
-    nummer.AWN = toCp1252(field(form::indexOf("E12"))->text());
-    nummer.GebDat = toCp1252(field(form::indexOf("E10"))->text());
-    nummer.GuelDat = toCp1252(field(form::indexOf("E11"))->text());
-
-    nummer = getAllPZ(std::move(nummer));
-
-    field(form::indexOf("ePZ1"))->setText(fromCp1252(nummer.PZ1));
-    field(form::indexOf("ePZ2"))->setText(fromCp1252(nummer.PZ2));
-    field(form::indexOf("ePZ3"))->setText(fromCp1252(nummer.PZ3));
-    field(form::indexOf("ePZ4"))->setText(fromCp1252(nummer.PZ4));
-
-    QStringList lines;
-    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN))
-        lines << fromCp1252(line);
-    showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]), lines.join(u'\n'));
+    // The texts stay here while the click reads them: a field's text() may be a new string each time.
+    std::array<QString, form::kClickFields.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = field(form::kClickFields[i])->text();
+    const ClickResult result = getClickResult(utf16(texts[0]), utf16(texts[1]), utf16(texts[2]), utf16(texts[3]));
+    for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
+        field(form::kCheckDigitFields[i])->setText(fromUtf16(result.checkDigits[i]));
+    showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]),
+                    fromUtf16(joinLines(result.explanation, u"\n")));
 }

@@ -194,6 +194,7 @@ void DesktopTest::fieldKeepsTheFirstLine_data()
     QTest::newRow("CR") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r00129" << "T122";
     QTest::newRow("line separator") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\u202800129" << "T122";
     QTest::newRow("paragraph separator") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\u202900129" << "T122";
+    QTest::newRow("NUL") << "eBKZ" << Arrival::Paste << "" << 0 << QString::fromUtf16(u"T122\u000000129", 10) << "T122";
     QTest::newRow("break only at the end") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r\n" << "T122";
     QTest::newRow("break first") << "eBKZ" << Arrival::Paste << "" << 0 << "\r\nT122" << "";
     QTest::newRow("no break") << "eBKZ" << Arrival::Paste << "" << 0 << "T1 22\t<" << "T1 22\t<";

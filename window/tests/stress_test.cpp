@@ -14,6 +14,7 @@
 #include <string>
 
 #include "application.h"
+#include "hostile_inputs.h"
 #include "reference_pz.h"
 #include "windowfixture.h"
 
@@ -48,6 +49,8 @@ private slots:
     void thousandClicksKeepTheExplanationAndTheMemory();
     void hostilePaste_data();
     void hostilePaste();
+    void hostileInputTable_data();
+    void hostileInputTable();
 
 };
 
@@ -85,9 +88,10 @@ void StressTest::thousandClicksKeepTheExplanationAndTheMemory()
 void StressTest::hostilePaste_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QByteArray>("bytes"); // what code page 1252 makes of it
+    QTest::addColumn<QByteArray>("bytes"); // what code page 1252 makes of what a field keeps of it
 
-    QTest::newRow("NUL") << QStringLiteral("T1") + QChar(0) + u'2' << QByteArray("T1\0" "2", 4);
+    // A NUL ends a text, as it does in Windows' controls.
+    QTest::newRow("NUL") << QStringLiteral("T1") + QChar(0) + u'2' << QByteArray("T1");
     QTest::newRow("lone surrogates")
         << QChar(0xDC00) + QStringLiteral("T1") + QChar(0xD800) << QByteArray("?T1?");
     QTest::newRow("right-to-left marks")
@@ -108,7 +112,7 @@ void StressTest::hostilePaste()
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         field->setFocus(Qt::TabFocusReason);
         QTest::keySequence(field, QKeySequence::Paste);
-        QCOMPARE(field->text().size(), pasted.size());
+        QCOMPARE(field->text(), pasted.left(pasted.indexOf(QChar(0)))); // the whole text where it has no NUL
     }
     click();
     window->repaint();
@@ -131,6 +135,44 @@ void StressTest::hostilePaste()
     QCOMPARE(me4->document()->blockCount(), static_cast<int>(reference::explanationLines(serial.size())));
     QCOMPARE(me4->document()->lastBlock().text(),
              QStringLiteral("PZ = %1").arg(reference::sum(serial.substr(0, traced)) % 10));
+}
+
+QString fromUtf16(const std::u16string& text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The rows every window's suite pastes, each pasted through the clipboard
+// over eBKZ's whole text, then a click.
+void StressTest::hostileInputTable_data()
+{
+    QTest::addColumn<hostile::Input>("row");
+    for (const hostile::Input& row : hostile::inputs())
+        QTest::newRow(row.name.c_str()) << row;
+}
+
+void StressTest::hostileInputTable()
+{
+    QFETCH(hostile::Input, row);
+
+    QGuiApplication::clipboard()->setText(fromUtf16(row.pasted));
+    auto* field = control<QLineEdit>("eBKZ");
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+    click();
+
+    const char* names[] = {"ePZ1", "ePZ2", "ePZ3", "ePZ4"};
+    for (std::size_t i = 0; i < row.checkDigits.size(); ++i)
+        QCOMPARE(text(names[i]), fromUtf16(row.checkDigits[i]));
+    // Block by block: the document's plain text would make a no-break space a blank.
+    const QTextDocument* explanation = control<QPlainTextEdit>("Me4")->document();
+    QCOMPARE(static_cast<std::size_t>(explanation->blockCount()), row.explanation.size());
+    QTextBlock block = explanation->begin();
+    for (const std::u16string& line : row.explanation) {
+        QCOMPARE(block.text(), fromUtf16(line));
+        block = block.next();
+    }
 }
 
 int main(int argc, char* argv[])

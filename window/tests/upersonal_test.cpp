@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <new>
 #include <stdexcept>
 
 #include "application.h"
@@ -37,13 +38,22 @@ const QStringList kDefaultExplanation{
 
 // Throws from its event handler, as a failing click handler would.
 class ThrowingWidget : public QWidget {
+public:
+    explicit ThrowingWidget(void (*raise)())
+        : raise(raise)
+    {
+    }
+
 protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::User)
-            throw std::runtime_error("Testfehler");
+            raise();
         return QWidget::event(event);
     }
+
+private:
+    void (*raise)();
 };
 
 } // namespace
@@ -72,6 +82,7 @@ private slots:
     void explanatoryText();
     void explanationArea();
     void fieldsHaveNoLengthLimit();
+    void escapedExceptionIsShownAndTheProgramGoesOn_data();
     void escapedExceptionIsShownAndTheProgramGoesOn();
     void noDisplay();
 
@@ -414,8 +425,23 @@ void TfpersonalTest::fieldsHaveNoLengthLimit()
     }
 }
 
+using Raise = void (*)();
+
+void TfpersonalTest::escapedExceptionIsShownAndTheProgramGoesOn_data()
+{
+    QTest::addColumn<Raise>("raise");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("out of memory") << Raise([] { throw std::bad_alloc(); }) << "Nicht genügend Arbeitsspeicher.";
+    // Never the exception's own English text.
+    QTest::newRow("any other") << Raise([] { throw std::runtime_error("Testfehler"); }) << "Unbekannter Fehler.";
+}
+
 void TfpersonalTest::escapedExceptionIsShownAndTheProgramGoesOn()
 {
+    QFETCH(Raise, raise);
+    QFETCH(QString, shown);
+
     QString title;
     QString message;
     QTimer::singleShot(0, [&] {
@@ -427,11 +453,11 @@ void TfpersonalTest::escapedExceptionIsShownAndTheProgramGoesOn()
         box->accept();
     });
 
-    ThrowingWidget thrower;
+    ThrowingWidget thrower(raise);
     QEvent event(QEvent::User);
     QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
     QCOMPARE(title, "Personalausweisnummer");
-    QCOMPARE(message, "Testfehler");
+    QCOMPARE(message, shown);
 
     click();
     QCOMPARE(text("ePZ4"), "4");
