@@ -3,13 +3,14 @@
 
 #include "application.h"
 
-#include <string>
+#include <algorithm>
+#include <iterator>
 
-void showError(HWND owner, const char* message)
+void showError(HWND owner, std::u16string_view message)
 {
     // Whatever the message box needs in memory, it must not throw again here.
     wchar_t text[1024] = L"";
-    MultiByteToWideChar(CP_ACP, 0, message, -1, text, static_cast<int>(std::size(text)) - 1);
+    std::copy_n(message.begin(), std::min(message.size(), std::size(text) - 1), text);
     MessageBoxW(owner, text, kApplicationTitle, MB_OK | MB_ICONERROR);
 }
 

@@ -7,25 +7,25 @@
 
 #include <windows.h>
 
-#include <exception>
+#include <string_view>
+
+#include "errors.h"
 
 // The caption of the window's task bar button and of the program's message boxes.
 inline constexpr wchar_t kApplicationTitle[] = L"Personalausweisnummer";
 
 // Shows the message in a message box titled with the application's title.
-void showError(HWND owner, const char* message);
+void showError(HWND owner, std::u16string_view message);
 
-// Runs an event handler; an exception that escapes it is shown, and the
-// message loop goes on.
+// Runs an event handler; an exception that escapes it is shown, in German as
+// in every window, and the message loop goes on.
 template <typename Handler>
 void runShowingErrors(HWND owner, Handler&& handler) noexcept
 {
     try {
         handler();
-    } catch (const std::exception& error) {
-        showError(owner, error.what());
     } catch (...) {
-        showError(owner, "Unbekannter Fehler");
+        showError(owner, currentErrorMessage());
     }
 }
 

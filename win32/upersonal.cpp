@@ -12,9 +12,10 @@
 #include <utility>
 
 #include "application.h"
+#include "click.h"
 #include "controlid.h"
-#include "cp1252.h"
 #include "panummer.h"
+#include "singleline.h"
 
 namespace {
 
@@ -42,11 +43,63 @@ COLORREF rgb(form::Colour colour)
     return RGB(colour.red, colour.green, colour.blue);
 }
 
-std::wstring windowText(HWND control)
+// Windows' wide characters are UTF-16 units, as the click takes and gives them.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
+std::u16string windowText(HWND control)
 {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
     return text;
+}
+
+const wchar_t* wide(const std::u16string& text)
+{
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+// What a field keeps of a text that arrives in it, as in every window; left
+// to the edit control, a line break would stay or not by the Windows version.
+std::u16string keptText(const wchar_t* text)
+{
+    return std::u16string(firstLine(reinterpret_cast<const char16_t*>(text)));
+}
+
+// Each of a field's ways in keeps what the rule keeps: the clipboard, a
+// program or a screen reader replacing the selection or setting the text,
+// and a control character typed (Ctrl+J, Ctrl+K, Ctrl+L).
+LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PASTE: {
+        if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(field))
+            return 0;
+        std::u16string text;
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = keptText(units);
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return CallWindowProcW(standard, field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
+    }
+    case EM_REPLACESEL:
+    case WM_SETTEXT:
+        if (lParam) {
+            const std::u16string text = keptText(reinterpret_cast<const wchar_t*>(lParam));
+            return CallWindowProcW(standard, field, message, wParam, reinterpret_cast<LPARAM>(wide(text)));
+        }
+        break;
+    case WM_CHAR: {
+        const char16_t typed = static_cast<char16_t>(wParam);
+        if (firstLine(std::u16string_view(&typed, 1)).empty())
+            return 0;
+        break;
+    }
+    }
+    return CallWindowProcW(standard, field, message, wParam, lParam);
 }
 
 HFONT verdana(const form::Font& font)
@@ -133,8 +186,8 @@ void showGermanContextMenu(HWND edit, LPARAM where)
 }
 
 // Every field and the explanation, in front of the edit control's own
-// procedure, kept in the control's user data: the German context menu; and
-// since the multi-line edit asks for every key, Tab included, and outside a
+// procedure, kept in the control's user data: the German context menu; in a
+// field, what an arriving text keeps; and since the multi-line edit asks for every key, Tab included, and outside a
 // dialog box would keep the focus, Tab and Shift+Tab leave the explanation as
 // every other control, while Enter stays a new line.
 LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
@@ -144,8 +197,11 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     const auto standard = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+    const bool multiLine = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE) != 0;
+    if (!multiLine)
+        return insertIntoField(edit, standard, message, wParam, lParam);
     LRESULT code = CallWindowProcW(standard, edit, message, wParam, lParam);
-    if (message == WM_GETDLGCODE && (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE)) {
+    if (message == WM_GETDLGCODE) {
         const auto* key = reinterpret_cast<const MSG*>(lParam);
         if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
             code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
@@ -375,27 +431,13 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 
 void Tfpersonal::D22Click()
 {
-    TPANummer nummer;
-    nummer.BKZ = toCp1252(windowText(control(form::indexOf("eBKZ"))));
-    nummer.AWN = toCp1252(windowText(control(form::indexOf("E12"))));
-    nummer.GebDat = toCp1252(windowText(control(form::indexOf("E10"))));
-    nummer.GuelDat = toCp1252(windowText(control(form::indexOf("E11"))));
-
-    nummer = getAllPZ(std::move(nummer));
-
-    SetWindowTextW(control(form::indexOf("ePZ1")), fromCp1252(nummer.PZ1).c_str());
-    SetWindowTextW(control(form::indexOf("ePZ2")), fromCp1252(nummer.PZ2).c_str());
-    SetWindowTextW(control(form::indexOf("ePZ3")), fromCp1252(nummer.PZ3).c_str());
-    SetWindowTextW(control(form::indexOf("ePZ4")), fromCp1252(nummer.PZ4).c_str());
-
+    const auto text = [this](std::size_t index) { return windowText(controls[index]); };
+    const ClickResult result = getClickResult(text(form::kClickFields[0]), text(form::kClickFields[1]),
+                                              text(form::kClickFields[2]), text(form::kClickFields[3]));
+    for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
+        SetWindowTextW(controls[form::kCheckDigitFields[i]], wide(result.checkDigits[i]));
     // One replacement instead of thirteen appends: the area is laid out once.
-    AnsiText explanation;
-    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN)) {
-        if (!explanation.empty())
-            explanation += "\r\n";
-        explanation += line;
-    }
-    SetWindowTextW(control(form::indexOf("Me4")), fromCp1252(explanation).c_str());
+    SetWindowTextW(control(form::indexOf("Me4")), wide(joinLines(result.explanation, u"\r\n")));
 }
 
 LRESULT CALLBACK Tfpersonal::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,67 +2,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "application.h"
-#include "cp1252.h"
+#include "codepage1252.h"
 #include "upersonal.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace {
 
-struct Conversion {
+// The one conversion every window uses, held to Windows' own for code page
+// 1252 (no best fit, "?" for what it cannot hold) over every UTF-16 unit but
+// the surrogates, which count one "?" for a pair where Windows writes two.
+TEST(CodePage1252, ConvertsEveryCharacterAsWindowsDoes)
+{
+    std::u16string mismatches;
+    for (char32_t unit = 1; unit <= 0xFFFF; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        const wchar_t character = static_cast<wchar_t>(unit);
+        char byte = 0;
+        WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &character, 1, &byte, 1, "?", nullptr);
+        if (utf16ToCp1252(std::u16string(1, static_cast<char16_t>(unit))) != std::string(1, byte))
+            mismatches += static_cast<char16_t>(unit);
+    }
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " characters differ, the first U+" << std::hex
+                                    << static_cast<int>(mismatches.empty() ? 0 : mismatches.front());
+}
+
+TEST(CodePage1252, DecodesEveryByteAsWindowsDoes)
+{
+    for (int value = 1; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        wchar_t character = 0;
+        MultiByteToWideChar(1252, 0, &byte, 1, &character, 1);
+        EXPECT_EQ(cp1252ToUtf16(std::string(1, byte)), std::u16string(1, static_cast<char16_t>(character)))
+            << "byte " << value;
+    }
+}
+
+// An exception that escapes an event handler is shown in a message box
+// titled with the application's title, in German, and the program goes on.
+struct EscapedError {
     const char* name;
-    std::wstring unicode;
-    AnsiText bytes;
+    void (*raise)();
+    std::wstring shown;
 };
 
-void PrintTo(const Conversion& c, std::ostream* os)
+void PrintTo(const EscapedError& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class ToCodePage : public ::testing::TestWithParam<Conversion> {};
+class ErrorDisplay : public ::testing::TestWithParam<EscapedError> {};
 
-TEST_P(ToCodePage, GivesTheCodePageBytes)
-{
-    EXPECT_EQ(toCp1252(GetParam().unicode), GetParam().bytes);
-}
-
-// Bytes from the code page 1252 table; "?" wherever it has no character.
-INSTANTIATE_TEST_SUITE_P(Characters, ToCodePage, ::testing::Values(
-    Conversion{"Ascii", L"T122<<", "T122<<"},
-    Conversion{"Latin1", L"Gülden ß", "G\xFClden \xDF"},
-    Conversion{"HighControlRange", L"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ",
-               "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93\x94\x95\x96\x97"
-               "\x98\x99\x9A\x9B\x9C\x9E\x9F"},
-    Conversion{"UnassignedBytesKeepTheirControlCodes", L"\u0081\u008D\u008F\u0090\u009D",
-               "\x81\x8D\x8F\x90\x9D"},
-    // Best fit would give "a", "A" and "-"; the rule counts what was typed.
-    Conversion{"NoBestFit", L"āĀ\u2212", "???"},
-    Conversion{"Greek", L"Ω", "?"},
-    Conversion{"SurrogatePairIsOneCharacter", L"A\U0001F600B", "A?B"},
-    Conversion{"LoneSurrogates", std::wstring{L'A', wchar_t(0xD800), L'B', wchar_t(0xDC00)}, "A?B?"},
-    Conversion{"Empty", L"", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FromCodePage, EveryByteComesBackUnchanged)
-{
-    AnsiText every;
-    for (int byte = 1; byte < 256; ++byte)
-        every += static_cast<char>(byte);
-    const std::wstring unicode = fromCp1252(every);
-    EXPECT_EQ(unicode[0x80 - 1], L'€');
-    EXPECT_EQ(unicode[0xFC - 1], L'ü');
-    EXPECT_EQ(toCp1252(unicode), every);
-}
-
-// An exception that escapes an event handler is shown in a message box
-// titled with the application's title, and the program goes on.
-TEST(ErrorDisplay, ShowsAnEscapedExceptionAndGoesOn)
+TEST_P(ErrorDisplay, ShowsAnEscapedExceptionAndGoesOn)
 {
     std::atomic<bool> seen{false};
     std::wstring shownText;
@@ -79,13 +77,19 @@ TEST(ErrorDisplay, ShowsAnEscapedExceptionAndGoesOn)
         }
     });
     bool after = false;
-    runShowingErrors(nullptr, [] { throw std::runtime_error("Kein Speicher"); });
+    runShowingErrors(nullptr, GetParam().raise);
     after = true;
     closer.join();
     EXPECT_TRUE(seen) << "no message box titled Personalausweisnummer";
-    EXPECT_EQ(shownText, L"Kein Speicher");
+    EXPECT_EQ(shownText, GetParam().shown);
     EXPECT_TRUE(after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Exceptions, ErrorDisplay, ::testing::Values(
+    EscapedError{"OutOfMemory", [] { throw std::bad_alloc(); }, L"Nicht genügend Arbeitsspeicher."},
+    // Never the exception's own English text.
+    EscapedError{"AnyOther", [] { throw std::runtime_error("Kein Speicher"); }, L"Unbekannter Fehler."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Asking for help (F1) reaches the window with its help context, 118, and
 // since the program names no help file nothing else happens.

@@ -8,6 +8,7 @@
 // designed layout and sums worked out by hand, not taken from the program.
 
 #include "design.h"
+#include "hostile_inputs.h"
 #include "menuwatch.h"
 #include "runningprogram.h"
 #include "screenpixels.h"
@@ -375,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedSums, Clicks, ::testing::Values(
               L"Summe aller z = 227", L"PZ = 7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A paste keeps what stands before the first line break.
+// A paste keeps what stands before the first line end, as in every window.
 
 struct PasteCase {
     const char* name;
@@ -409,8 +410,65 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, Paste, ::testing::Values(
     PasteCase{"IntoTheMiddle", L"ABCD", 2, 2, L"T122\r\n00129", L"ABT122CD"},
     PasteCase{"OverASelection", L"ABCD", 0, 4, L"T122\r\n", L"T122"},
     PasteCase{"BreakFirst", L"ABCD", 4, 4, L"\r\nT122", L"ABCD"},
-    PasteCase{"NoBreak", L"", 0, 0, L"T122", L"T122"}),
+    PasteCase{"NoBreak", L"", 0, 0, L"T122", L"T122"},
+    PasteCase{"Cr", L"", 0, 0, L"T12\rX", L"T12"},
+    PasteCase{"VerticalTab", L"", 0, 0, L"T12\vX", L"T12"},
+    PasteCase{"FormFeed", L"", 0, 0, L"T12\fX", L"T12"},
+    PasteCase{"NextLine", L"", 0, 0, L"T12\u0085X", L"T12"},
+    PasteCase{"LineSeparator", L"", 0, 0, L"T12\u2028X", L"T12"},
+    PasteCase{"ParagraphSeparator", L"AB", 2, 2, L"T12\u2029X", L"ABT12"},
+    PasteCase{"ByteOrderMarkInFront", L"", 0, 0, L"\uFEFFT12", L"T12"},
+    PasteCase{"ByteOrderMarkWithin", L"", 0, 0, L"T1\uFEFF2", L"T1\uFEFF2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The rows every window's suite pastes over eBKZ's whole text, then a click.
+class HostileInputs : public SharedProgram, public ::testing::WithParamInterface<hostile::Input> {};
+
+std::wstring wide(const std::u16string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+TEST_P(HostileInputs, GiveTheWorkedOutDigitsAndExplanation)
+{
+    const hostile::Input& row = GetParam();
+    // Wine's multi-line edit takes a time that grows with the square of a
+    // long word's length: 0.5 s for 10,000 characters, hours for these.
+    if (row.pasted.size() > 100'000)
+        GTEST_SKIP() << "too long for Wine's multi-line edit";
+    enter(L"", L"00129", L"640812", L"171031");
+    ASSERT_TRUE(RunningProgram::putOnClipboard(wide(row.pasted)));
+    SendMessageW(control("eBKZ"), WM_PASTE, 0, 0);
+    click();
+    std::vector<std::wstring> digits;
+    for (const std::u16string& digit : row.checkDigits)
+        digits.push_back(wide(digit));
+    EXPECT_EQ(checkDigits(), digits);
+    std::vector<std::wstring> explanation;
+    for (const std::u16string& line : row.explanation)
+        explanation.push_back(wide(line));
+    EXPECT_EQ(lines(text("Me4")), explanation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileInputs, ::testing::ValuesIn(hostile::inputs()),
+    [](const auto& info) { return hostile::testName(info.param); });
+
+// The other ways a text arrives in a field keep the same: set by a program or
+// a screen reader, replacing the selection, or typed as a control character.
+TEST_F(SharedProgram, EveryWayIntoAFieldKeepsTheFirstLine)
+{
+    const HWND field = control("eBKZ");
+    RunningProgram::setText(field, L"T12\u2028X");
+    EXPECT_EQ(RunningProgram::text(field), L"T12");
+
+    SendMessageW(field, EM_SETSEL, 3, 3);
+    SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"2\vY"));
+    EXPECT_EQ(RunningProgram::text(field), L"T122");
+
+    for (const wchar_t control : {L'\n', L'\v', L'\f', L'\r'})
+        SendMessageW(field, WM_CHAR, control, 0);
+    EXPECT_EQ(RunningProgram::text(field), L"T122");
+}
 
 TEST_F(SharedProgram, LongSerialNumberWrapsInsideTheTextArea)
 {
