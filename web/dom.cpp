@@ -8,11 +8,11 @@
 // Implemented in dom.js.
 extern "C" {
 void domCallOnClick(const char* id, void (*handler)());
-void domKeepFirstLinesIn(const char* id);
+void domKeepFirstLinesIn(const char* id, const char16_t* ends, std::size_t length, char16_t byteOrderMark);
 void domFocusAndSelect(const char* id);
 std::size_t domTextLength(const char* id);
 void domCopyText(const char* id, char16_t* buffer);
-void domSetText(const char* id, const char* text, std::size_t length);
+void domSetText(const char* id, const char16_t* text, std::size_t length);
 }
 
 namespace dom {
@@ -22,9 +22,9 @@ void callOnClick(const char* id, void (*handler)())
     domCallOnClick(id, handler);
 }
 
-void keepFirstLinesIn(const char* id)
+void keepFirstLinesIn(const char* id, std::u16string_view ends, char16_t byteOrderMark)
 {
-    domKeepFirstLinesIn(id);
+    domKeepFirstLinesIn(id, ends.data(), ends.size(), byteOrderMark);
 }
 
 void focusAndSelect(const char* id)
@@ -39,9 +39,14 @@ std::u16string text(const char* id)
     return text;
 }
 
-void setText(const char* id, std::string_view cp1252Text)
+std::size_t textLength(const char* id)
 {
-    domSetText(id, cp1252Text.data(), cp1252Text.size());
+    return domTextLength(id);
+}
+
+void setText(const char* id, std::u16string_view text)
+{
+    domSetText(id, text.data(), text.size());
 }
 
 } // namespace dom

@@ -6,6 +6,7 @@
 // one for every property of every element.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,15 +15,16 @@ namespace dom {
 // Calls handler whenever the element is clicked, or pressed from the keyboard.
 void callOnClick(const char* id, void (*handler)());
 
-// A text pasted or dropped into a field within the element keeps its first
-// line, as the Linux and Windows windows keep it.
-void keepFirstLinesIn(const char* id);
+// A text that arrives in a field within the element (pasted, dropped, typed,
+// set) keeps what stands before the first of these characters, without the
+// byte-order mark in front.
+void keepFirstLinesIn(const char* id, std::u16string_view ends, char16_t byteOrderMark);
 
 void focusAndSelect(const char* id);
 
-// A field's text, in UTF-16 as the browser holds it.
+// A field's text, in UTF-16 as the browser holds it, and its length.
 std::u16string text(const char* id);
-// Replaces a field's text with one in code page 1252.
-void setText(const char* id, std::string_view cp1252Text);
+std::size_t textLength(const char* id);
+void setText(const char* id, std::u16string_view text);
 
 } // namespace dom

@@ -12,34 +12,59 @@ mergeInto(LibraryManager.library, {
         document.getElementById(UTF8ToString(id)).addEventListener('click', () => callback());
     },
 
-    // The pasted or dropped text up to its first line break, inserted as
-    // typing is, so that it can be undone. A text of one line the browser
-    // inserts as it stands.
-    domKeepFirstLinesIn: function(id) {
+    // What a field keeps of a text that arrives in it, by the rule of every
+    // window: up to the first of the characters C++ hands over
+    // (singleline.h). A paste or drop with one of them is inserted cut, as
+    // typing is, so that it can be undone; so is a text typed or put in by an
+    // input method; a text set by a screen reader is cut where it stands. A
+    // text without one the browser inserts as it stands.
+    domKeepFirstLinesIn: function(id, ends, endsLength, byteOrderMark) {
+        const endings = new RegExp('[' + String.fromCharCode(...HEAPU16.subarray(ends >> 1, (ends >> 1) + endsLength)) + ']');
+        // Where the kept part of a text starts and ends.
+        const kept = text => {
+            const start = text[0] === String.fromCharCode(byteOrderMark) ? 1 : 0;
+            const end = text.slice(start).search(endings);
+            return [start, end < 0 ? text.length : start + end];
+        };
+        // Whether the text must be cut, and if so, its kept part inserted instead.
+        const insertKept = (event, text, beforeInserting) => {
+            const [start, end] = kept(text);
+            if (start === 0 && end === text.length)
+                return;
+            beforeInserting();
+            event.preventDefault();
+            document.execCommand('insertText', false, text.slice(start, end));
+        };
         const keepTheFirstLine = (event, data) => {
             if (event.target.tagName !== 'INPUT' || !data)
                 return;
-            const text = data.getData('text/plain');
-            const lineBreak = text.search(/[\r\n]/);
-            if (lineBreak < 0)
-                return;
-            event.preventDefault();
-            const field = event.target;
-            if (event.type === 'drop') {
+            insertKept(event, data.getData('text/plain'), () => {
+                if (event.type !== 'drop')
+                    return;
                 // Where the text was let go, as the browser would have put it,
                 // where the browser tells; elsewhere over the field's selection.
+                const field = event.target;
                 field.focus();
                 if (typeof document.caretPositionFromPoint === 'function') {
                     const caret = document.caretPositionFromPoint(event.clientX, event.clientY);
                     if (caret && caret.offsetNode === field)
                         field.setSelectionRange(caret.offset, caret.offset);
                 }
-            }
-            document.execCommand('insertText', false, text.slice(0, lineBreak));
+            });
         };
         const element = document.getElementById(UTF8ToString(id));
         element.addEventListener('paste', event => keepTheFirstLine(event, event.clipboardData));
         element.addEventListener('drop', event => keepTheFirstLine(event, event.dataTransfer));
+        element.addEventListener('beforeinput', event => {
+            if (event.target.tagName === 'INPUT' && event.data)
+                insertKept(event, event.data, () => {});
+        });
+        element.addEventListener('input', event => {
+            const field = event.target;
+            const [start, end] = kept(field.value);
+            if (field.tagName === 'INPUT' && (start > 0 || end < field.value.length))
+                field.value = field.value.slice(start, end);
+        });
     },
 
     domFocusAndSelect: function(id) {
@@ -58,12 +83,11 @@ mergeInto(LibraryManager.library, {
         stringToUTF16(text, buffer, (text.length + 1) * 2);
     },
 
-    // The browser's own windows-1252 decoder maps every byte as the table
-    // in logic/ does, the five bytes Windows leaves undefined included, and
-    // natively: a million characters in a millisecond or two.
-    domSetText__deps: ['$cp1252Decoder'],
+    // UTF-16 as the browser holds it, decoded natively: a million characters
+    // in a millisecond or two; a NUL in the text stays.
+    domSetText__deps: ['$utf16Decoder'],
     domSetText: function(id, text, length) {
-        document.getElementById(UTF8ToString(id)).value = cp1252Decoder.decode(HEAPU8.subarray(text, text + length));
+        document.getElementById(UTF8ToString(id)).value = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
     },
-    $cp1252Decoder: "new TextDecoder('windows-1252')",
+    $utf16Decoder: "new TextDecoder('utf-16le')",
 });

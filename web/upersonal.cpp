@@ -3,23 +3,50 @@
 
 #include "upersonal.h"
 
-#include <utility>
+#include <array>
+#include <cstdlib>
 
-#include "codepage1252.h"
+#include "click.h"
 #include "dom.h"
-#include "panummer.h"
+#include "errors.h"
+#include "fpersonal.h"
+#include "singleline.h"
 
 namespace {
 
 // The one window, as long as the page stands; the button's click reaches it here.
 Tfpersonal* fpersonal = nullptr;
 
+// The elements of the controls, worked out when compiling, so that the page
+// carries the names and not the form; each name is a literal, ending in a zero.
+constexpr std::array<const char*, 4> ids(const std::array<std::size_t, 4>& controls)
+{
+    std::array<const char*, 4> names{};
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        names[i] = form::kControls[controls[i]].name.data();
+    return names;
+}
+constexpr std::array<const char*, 4> kClickIds = ids(form::kClickFields);
+constexpr std::array<const char*, 4> kCheckDigitIds = ids(form::kCheckDigitFields);
+
+// Built without exceptions, the page cannot catch a failed allocation, which
+// would end its runtime: a click makes sure of its memory before it starts.
+// The volatile keeps the compiler from taking the unused block away.
+bool memoryAtHand(std::size_t bytes)
+{
+    static void* volatile probe;
+    probe = std::malloc(bytes);
+    const bool atHand = probe != nullptr;
+    std::free(probe);
+    return atHand;
+}
+
 } // namespace
 
 Tfpersonal::Tfpersonal()
 {
     // The page's elements stand already (markup.cpp wrote them); the window gives them their behaviour.
-    dom::keepFirstLinesIn("P59");
+    dom::keepFirstLinesIn("P59", kFieldTextEnds, kByteOrderMark);
     dom::callOnClick("D22", [] { fpersonal->D22Click(); });
     // Opening the page lands in the first field with its text selected, as Tab would.
     dom::focusAndSelect("eBKZ");
@@ -32,27 +59,23 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 
 void Tfpersonal::D22Click()
 {
-    TPANummer nummer;
-    nummer.BKZ = utf16ToCp1252(dom::text("eBKZ"));
-    nummer.AWN = utf16ToCp1252(dom::text("E12"));
-    nummer.GebDat = utf16ToCp1252(dom::text("E10"));
-    nummer.GuelDat = utf16ToCp1252(dom::text("E11"));
-
-    nummer = getAllPZ(std::move(nummer));
-
-    dom::setText("ePZ1", nummer.PZ1);
-    dom::setText("ePZ2", nummer.PZ2);
-    dom::setText("ePZ3", nummer.PZ3);
-    dom::setText("ePZ4", nummer.PZ4);
-
-    // One replacement instead of thirteen appends: the area is laid out once.
-    AnsiText explanation;
-    for (const AnsiText& line : getPZ1Trace(nummer.BKZ, nummer.AWN)) {
-        if (!explanation.empty())
-            explanation += '\n';
-        explanation += line;
+    std::size_t length = 0;
+    for (const char* field : kClickIds)
+        length += dom::textLength(field);
+    if (!memoryAtHand(clickMemoryNeed(length))) {
+        // Said where the explanation goes, with no check digits beside it.
+        for (const char* field : kCheckDigitIds)
+            dom::setText(field, u"");
+        dom::setText("Me4", kOutOfMemoryMessage);
+        return;
     }
-    dom::setText("Me4", explanation);
+
+    const ClickResult result = getClickResult(dom::text(kClickIds[0]), dom::text(kClickIds[1]),
+                                              dom::text(kClickIds[2]), dom::text(kClickIds[3]));
+    for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
+        dom::setText(kCheckDigitIds[i], result.checkDigits[i]);
+    // One replacement instead of thirteen appends: the area is laid out once.
+    dom::setText("Me4", joinLines(result.explanation, u"\n"));
 }
 
 int main()

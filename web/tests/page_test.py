@@ -11,6 +11,7 @@
 import functools
 import http.server
 import pathlib
+import re
 import sys
 import threading
 import unittest
@@ -122,10 +123,16 @@ CLICKS = [
      "Berechne Prüfziffer für BKZ (T1220) und AWN (00129)", "Summe aller z = 227", "PZ = 7"),
 ]
 
-# A paste into a field keeps what stands before the first line break:
-# (name, text before, selection, pasted, text after).
+# A paste into a field keeps what stands before the first line end, and no
+# byte-order mark in front: (name, text before, selection, pasted, text after).
 PASTES = [
     ("CR LF", "", (0, 0), "T122\r\n00129\r\n", "T122"),
+    ("line separator", "", (0, 0), "T12\u2028X", "T12"),
+    ("paragraph separator", "AB", (2, 2), "T12\u2029X", "ABT12"),
+    ("next line", "", (0, 0), "T12\u0085X", "T12"),
+    ("vertical tab", "", (0, 0), "T12\vX", "T12"),
+    ("form feed", "", (0, 0), "T12\fX", "T12"),
+    ("byte-order mark in front", "", (0, 0), "\ufeffT12", "T12"),
     ("LF", "", (0, 0), "T122\n00129", "T122"),
     ("into the middle", "ABCD", (2, 2), "T122\r\n00129", "ABT122CD"),
     ("over a selection", "ABCD", (0, 4), "T122\r\n", "T122"),
@@ -145,6 +152,33 @@ DROPS = [
 
 # WebKit's <input> holds at most 524,288 characters; the other engines, a million and more.
 FIELD_LIMIT = {"webkit": 524_288}
+
+
+def unescape(text):
+    r"""A text of the table of hostile inputs (logic/tests/hostile_inputs.py writes
+    it): "\\" a backslash, "\uXXXX" one UTF-16 unit, "\*COUNT;" the character
+    before it COUNT times in all. Surrogates stay single units, as in UTF-16."""
+    out = []
+    for part in filter(None, re.split(r"(\\\\|\\u[0-9A-F]{4}|\\\*\d+;)", text)):
+        if part == "\\\\":
+            out.append("\\")
+        elif part.startswith("\\u"):
+            out.append(chr(int(part[2:], 16)))
+        elif part.startswith("\\*"):
+            out.append(out[-1][-1] * (int(part[2:-1]) - 1))
+        else:
+            out.append(part)
+    return "".join(out)
+
+
+# The rows every window's suite pastes into eBKZ, with what a click must then show.
+HOSTILE_INPUTS = [
+    (columns[0], unescape(columns[1]), columns[2:6], unescape(columns[6]))
+    for columns in (line.split("\t") for line in
+                    (pathlib.Path(__file__).parent.parent.parent / "logic/tests/hostile_inputs.tsv")
+                    .read_text(encoding="utf-8").splitlines())
+    if not columns[0].startswith("#")
+]
 
 
 def check_digit(text):
@@ -288,6 +322,50 @@ class Page(unittest.TestCase):
                            field.setSelectionRange(arguments[1], arguments[2]);""", before, start, end)
                 self.press("v", "Control")
                 self.assertEqual(self.value("E12"), after)
+
+    def test_hostile_pastes_give_the_worked_out_digits_and_explanation(self):
+        for name, pasted, digits, explanation in HOSTILE_INPUTS:
+            if len(pasted) > FIELD_LIMIT.get(ENGINE, len(pasted)):
+                continue  # WebKit keeps its first 524,288 characters: the row of as many stands for it
+            with self.subTest(name):
+                self.browser.open(PAGE.as_uri())
+                # A lone surrogate cannot pass the drivers' JSON: the text goes as UTF-16 units.
+                units = [ord(c) for c in pasted] if any(0xD800 <= ord(c) <= 0xDFFF for c in pasted) else None
+                text = "String.fromCharCode(...arguments[0])" if units else "arguments[0]"
+                if "\0" in pasted or (ENGINE == "webkit" and "\u00a0" in pasted):
+                    # No clipboard carries a NUL into a page (Firefox's drops the whole text),
+                    # and WebKit copies a no-break space as a blank: the text set as a screen
+                    # reader sets it, with the input event that brings.
+                    self.js(f"""const field = document.getElementById('eBKZ');
+                                field.value = {text}; field.dispatchEvent(new Event('input', {{bubbles: true}}));""", units or pasted)
+                else:
+                    # A real copy from the explanation, a real paste over all of eBKZ.
+                    self.js(f"""const area = document.getElementById('Me4');
+                                area.value = {text}; area.focus(); area.select();""", units or pasted)
+                    self.press("c", "Control")
+                    self.js("const field = document.getElementById('eBKZ'); field.focus(); field.select();")
+                    self.press("v", "Control")
+                self.click()
+                self.assertEqual(self.check_digits(), digits)
+                self.assertEqual(self.value("Me4"), explanation)
+
+    def test_a_typed_line_end_is_not_kept(self):
+        self.js("const field = document.getElementById('eBKZ'); field.value = ''; field.focus();")
+        for character in "T12\u2028\u2029\u0085X":
+            self.press(character)
+        self.assertEqual(self.value("eBKZ"), "T12X")
+
+    @unittest.skipIf(ENGINE == "webkit", "WebKit's fields hold too little to run short of memory")
+    def test_a_click_short_of_memory_says_so_and_the_next_click_computes(self):
+        # Thirteen million characters ask for more than the page's 256 MB of memory.
+        self.js("document.getElementById('eBKZ').value = 'A'.repeat(13000000)")
+        self.click()
+        self.assertEqual(self.value("Me4"), "Nicht genügend Arbeitsspeicher.")
+        self.assertEqual(self.check_digits(), ["", "", "", ""])
+        self.js("document.getElementById('eBKZ').value = 'T122'")
+        self.click()
+        self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
+        self.assertEqual(self.value("Me4").split("\n")[-1], "PZ = 4")
 
     @only_chromium
     def test_drop_into_a_field_keeps_the_first_line(self):
