@@ -472,7 +472,8 @@ void TfpersonalTest::noDisplay()
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(PROGRAM_PATH, {});
-    QVERIFY(program.waitForFinished(10'000));
+    // Under qemu's emulation of arm64 the start alone took more than ten seconds.
+    QVERIFY(program.waitForFinished(120'000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
