@@ -21,10 +21,11 @@ mergeInto(LibraryManager.library, {
     domKeepFirstLinesIn: function(id, ends, endsLength, byteOrderMark) {
         const endings = new RegExp('[' + String.fromCharCode(...HEAPU16.subarray(ends >> 1, (ends >> 1) + endsLength)) + ']');
         // Where the kept part of a text starts and ends.
+        const mark = String.fromCharCode(byteOrderMark);
+        // The mark is no line end, so the text need not be copied to search past it.
         const kept = text => {
-            const start = text[0] === String.fromCharCode(byteOrderMark) ? 1 : 0;
-            const end = text.slice(start).search(endings);
-            return [start, end < 0 ? text.length : start + end];
+            const end = text.search(endings);
+            return [text[0] === mark ? 1 : 0, end < 0 ? text.length : end];
         };
         // Whether the text must be cut, and if so, its kept part inserted instead.
         const insertKept = (event, text, beforeInserting) => {
@@ -61,8 +62,10 @@ mergeInto(LibraryManager.library, {
         });
         element.addEventListener('input', event => {
             const field = event.target;
+            if (field.tagName !== 'INPUT')
+                return;
             const [start, end] = kept(field.value);
-            if (field.tagName === 'INPUT' && (start > 0 || end < field.value.length))
+            if (start > 0 || end < field.value.length)
                 field.value = field.value.slice(start, end);
         });
     },
