@@ -187,9 +187,10 @@ void showGermanContextMenu(HWND edit, LPARAM where)
 
 // Every field and the explanation, in front of the edit control's own
 // procedure, kept in the control's user data: the German context menu; in a
-// field, what an arriving text keeps; and since the multi-line edit asks for every key, Tab included, and outside a
-// dialog box would keep the focus, Tab and Shift+Tab leave the explanation as
-// every other control, while Enter stays a new line.
+// field, what an arriving text keeps; and since the multi-line edit asks for
+// every key, Tab included, and outside a dialog box would keep the focus, Tab
+// and Shift+Tab leave the explanation as every other control, while Enter
+// stays a new line.
 LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CONTEXTMENU) {
