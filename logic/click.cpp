@@ -22,6 +22,9 @@ ClickResult getClickResult(std::u16string_view BKZ, std::u16string_view AWN, std
     ClickResult result;
     result.checkDigits = {cp1252ToUtf16(nummer.PZ1), cp1252ToUtf16(nummer.PZ2), cp1252ToUtf16(nummer.PZ3),
                           cp1252ToUtf16(nummer.PZ4)};
+    result.announcement = u"Prüfziffern: " + result.checkDigits[0];
+    for (std::size_t i = 1; i < result.checkDigits.size(); ++i)
+        result.announcement += u", " + result.checkDigits[i];
     const std::vector<AnsiText> lines = getPZ1Trace(nummer.BKZ, nummer.AWN);
     result.explanation.reserve(lines.size());
     for (const AnsiText& line : lines)

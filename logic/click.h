@@ -9,6 +9,7 @@
 //   u"T122", u"00129", u"640812", u"171031"
 //     -> check digits u"4", u"5", u"9", u"4"
 //     -> 13 lines, from u"Berechne Prüfziffer für BKZ (T122) und AWN (00129)" to u"PZ = 4"
+//     -> said to a screen reader: u"Prüfziffern: 4, 5, 9, 4"
 #pragma once
 
 #include <array>
@@ -20,6 +21,9 @@
 struct ClickResult {
     std::array<std::u16string, 4> checkDigits; // PZ1 to PZ4, for ePZ1 to ePZ4
     std::vector<std::u16string> explanation;   // the lines for Me4
+    // What a screen reader announces after the click, the focus staying where
+    // it is: the four digits, which a user would otherwise go looking for.
+    std::u16string announcement;
 };
 
 ClickResult getClickResult(std::u16string_view BKZ, std::u16string_view AWN, std::u16string_view GebDat,
