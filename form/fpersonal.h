@@ -159,6 +159,10 @@ inline constexpr Control kControls[] = {
 
 inline constexpr std::size_t kControlCount = std::size(kControls);
 
+// Where the window tells a screen reader the result of a click, without
+// moving the focus: an element nobody sees, with no place in the layout.
+inline constexpr std::string_view kAnnouncement = "Ansage";
+
 // Never defined: reaching it stops the compiler.
 void theWindowHasNoControlOfThatName();
 

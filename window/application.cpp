@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "accessibility.h"
 #include "errors.h"
 
 namespace {
@@ -58,6 +59,7 @@ Application::Application(int& argc, char* argv[])
     setApplicationName(QStringLiteral("personalausweisnummer"));
     setApplicationDisplayName(QStringLiteral("Personalausweisnummer"));
     setDesktopFileName(QStringLiteral(APP_ID));
+    installWindowAccessibility();
 
     // The window speaks German whatever the locale, so Qt's own texts (the
     // context menus, the message box) must too. Without the file they stay English.

@@ -30,4 +30,5 @@ private:
     QLineEdit* field(std::size_t index) const;
 
     std::array<QWidget*, form::kControlCount> controls{};
+    QWidget* announcer = nullptr;
 };

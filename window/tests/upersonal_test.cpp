@@ -78,6 +78,8 @@ private slots:
     void fonts();
     void accessibleTexts_data();
     void accessibleTexts();
+    void accessibleRoles_data();
+    void accessibleRoles();
     void windowSettings();
     void explanatoryText();
     void explanationArea();
@@ -345,6 +347,32 @@ void TfpersonalTest::accessibleTexts()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
     QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void TfpersonalTest::accessibleRoles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    // A screen reader takes the innermost frame for the window: only the window may be one.
+    QTest::newRow("window") << "fpersonal" << QAccessible::Window;
+    for (const char* panel : {"P6", "panummer", "P59", "P60", "P61", "P62", "P63"})
+        QTest::newRow(panel) << panel << QAccessible::Grouping;
+    QTest::newRow("field") << "eBKZ" << QAccessible::EditableText;
+    QTest::newRow("button") << "D22" << QAccessible::Button;
+    QTest::newRow("caption") << "L80" << QAccessible::StaticText;
+    QTest::newRow("explanation") << "Me4" << QAccessible::EditableText;
+}
+
+void TfpersonalTest::accessibleRoles()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+
+    QWidget* widget = name == window->objectName() ? window.get() : control(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
 }
 
 void TfpersonalTest::windowSettings()
