@@ -13,6 +13,7 @@ void domFocusAndSelect(const char* id);
 std::size_t domTextLength(const char* id);
 void domCopyText(const char* id, char16_t* buffer);
 void domSetText(const char* id, const char16_t* text, std::size_t length);
+void domAnnounce(const char* id, const char16_t* text, std::size_t length);
 }
 
 namespace dom {
@@ -47,6 +48,11 @@ std::size_t textLength(const char* id)
 void setText(const char* id, std::u16string_view text)
 {
     domSetText(id, text.data(), text.size());
+}
+
+void announce(const char* id, std::u16string_view text)
+{
+    domAnnounce(id, text.data(), text.size());
 }
 
 } // namespace dom

@@ -89,8 +89,18 @@ mergeInto(LibraryManager.library, {
     // UTF-16 as the browser holds it, decoded natively: a million characters
     // in a millisecond or two; a NUL in the text stays.
     domSetText__deps: ['$utf16Decoder'],
+    // A text area's caret at its start, as the windows leave it: Tab into
+    // the explanation lands on its first line, not past its last.
     domSetText: function(id, text, length) {
-        document.getElementById(UTF8ToString(id)).value = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
+        const element = document.getElementById(UTF8ToString(id));
+        element.value = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
+        if (element.tagName === 'TEXTAREA')
+            element.setSelectionRange(0, 0);
+    },
+    // A new text node each time: a screen reader says the same text again.
+    domAnnounce__deps: ['$utf16Decoder'],
+    domAnnounce: function(id, text, length) {
+        document.getElementById(UTF8ToString(id)).textContent = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
     },
     $utf16Decoder: "new TextDecoder('utf-16le')",
 });

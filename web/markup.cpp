@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the window as the page's HTML and CSS, from the form: each control
-// an element whose id is its name, in the form's order, which is the order a
-// screen reader reads them in, at its designed place. Run when the page is
+// an element whose id is its name, at its designed place, in the order of the
+// Tab chain, each field after the captions over it. Run when the page is
 // built; seal-page puts both into the page, so that the browser makes the
 // elements as it reads the page, before its script runs.
 //   pzmarkup ELEMENTS.html STYLE.css
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fpersonal.h"
 
@@ -68,16 +71,50 @@ std::string_view tag(form::Kind kind)
     return "div";
 }
 
-// The elements within a parent, and theirs, in the form's order, which is the
-// order a screen reader reads them in; Tab follows the Tab chain.
-void writeElements(Text& html, std::string_view parent)
+// The first place along the Tab chain of the control or of one it holds.
+int firstTabPosition(const form::Control& control)
 {
+    int first = control.tabPosition >= 0 ? control.tabPosition : INT_MAX;
+    for (const form::Control& held : form::kControls) {
+        if (held.parent == control.name)
+            first = std::min(first, firstTabPosition(held));
+    }
+    return first;
+}
+
+// The controls within a parent in the order Tab goes, since the browser's
+// Tab follows the document and the elements stand at their places whatever
+// their order. Captions keep to the field that follows them in the form,
+// so a screen reader still reads each field after the captions over it.
+std::vector<const form::Control*> inTabOrder(std::string_view parent)
+{
+    struct Group {
+        int tabPosition;
+        std::vector<const form::Control*> controls;
+    };
+    std::vector<Group> groups(1, Group{INT_MAX, {}});
     for (const form::Control& control : form::kControls) {
         if (control.parent != parent)
             continue;
+        groups.back().controls.push_back(&control);
+        if (const int position = firstTabPosition(control); position != INT_MAX) {
+            groups.back().tabPosition = position;
+            groups.push_back(Group{INT_MAX, {}});
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.tabPosition < b.tabPosition; });
+    std::vector<const form::Control*> ordered;
+    for (const Group& group : groups)
+        ordered.insert(ordered.end(), group.controls.begin(), group.controls.end());
+    return ordered;
+}
+
+void writeElements(Text& html, std::string_view parent)
+{
+    for (const form::Control* element : inTabOrder(parent)) {
+        const form::Control& control = *element;
         html << "<" << tag(control.kind) << " id=\"" << control.name << "\"";
-        if (control.tabPosition >= 0)
-            html << " tabindex=\"" << control.tabPosition + 1 << "\"";
         if (!control.accessibleName.empty()) {
             html << " aria-label=\"";
             escaped(html, control.accessibleName);
@@ -115,6 +152,9 @@ void writeStyle(Text& style)
 {
     const form::Font& windowFont = form::font(form::kWindow.font);
     style << "body { margin: 0 }\n"
+             // For screen readers alone: the heading and the announcements.
+             ".unseen { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);"
+             " white-space: nowrap }\n"
              "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: ";
     css(style, windowFont.colour);
     style << "; font-family: " << form::kFontFamily << ", \"" << form::kFallbackFontFamily
@@ -163,8 +203,15 @@ int main(int argc, char* argv[])
         std::fputs("Aufruf: pzmarkup ELEMENTE.html STIL.css\n", stderr);
         return 2;
     }
+    // The window is the page's main content, titled by a heading that only a
+    // screen reader meets; the announcements of a click follow it, in a
+    // polite live region that stands from the start.
     Text elements;
+    elements << "<main><h1 class=\"unseen\">";
+    escaped(elements, form::kWindow.caption);
+    elements << "</h1>";
     writeElements(elements, "");
+    elements << "<div id=\"" << form::kAnnouncement << "\" role=\"status\" class=\"unseen\"></div></main>";
     Text style;
     writeStyle(style);
     return written(argv[1], elements.str()) && written(argv[2], style.str()) ? 0 : 1;

@@ -28,6 +28,7 @@ constexpr std::array<const char*, 4> ids(const std::array<std::size_t, 4>& contr
 }
 constexpr std::array<const char*, 4> kClickIds = ids(form::kClickFields);
 constexpr std::array<const char*, 4> kCheckDigitIds = ids(form::kCheckDigitFields);
+constexpr const char* kAnnouncementId = form::kAnnouncement.data();
 
 // Built without exceptions, the page cannot catch a failed allocation, which
 // would end its runtime: a click makes sure of its memory before it starts.
@@ -67,6 +68,7 @@ void Tfpersonal::D22Click()
         for (const char* field : kCheckDigitIds)
             dom::setText(field, u"");
         dom::setText("Me4", kOutOfMemoryMessage);
+        dom::announce(kAnnouncementId, kOutOfMemoryMessage);
         return;
     }
 
@@ -76,6 +78,7 @@ void Tfpersonal::D22Click()
         dom::setText(kCheckDigitIds[i], result.checkDigits[i]);
     // One replacement instead of thirteen appends: the area is laid out once.
     dom::setText("Me4", joinLines(result.explanation, u"\n"));
+    dom::announce(kAnnouncementId, result.announcement);
 }
 
 int main()

@@ -298,6 +298,31 @@ class Page(unittest.TestCase):
         self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
         self.assertEqual(self.focus()[0], "D22", "the click does not move the focus")
 
+    def test_no_element_takes_a_place_of_its_own_in_the_tab_chain(self):
+        self.assertEqual(self.js("return document.querySelectorAll('[tabindex]').length"), 0)
+
+    # What a screen reader is told of a click, the focus staying where it is
+
+    def announced(self):
+        return self.js("""const region = document.getElementById('Ansage');
+                          return [region.getAttribute('role'), region.textContent]""")
+
+    def test_a_click_announces_the_check_digits_in_a_live_region_nobody_sees(self):
+        self.assertEqual(self.announced(), ["status", ""])
+        for _ in range(8):
+            self.press("Tab")
+        for press in (1, 2):
+            self.press("Enter")
+            self.assertEqual(self.announced(), ["status", "Prüfziffern: 4, 5, 9, 4"], f"press {press}")
+        self.assertEqual(self.focus()[0], "D22")
+        self.assertEqual(self.js("""const box = document.getElementById('Ansage').getBoundingClientRect();
+                                    return [box.width, box.height]"""), [1, 1])
+
+    def test_a_heading_names_the_page_within_its_main_landmark(self):
+        self.assertEqual(self.js("return [...document.querySelectorAll('main h1')].map(h => h.textContent)"),
+                         ["Personalausweisnummer"])
+
+
     def test_enter_in_a_field_computes_nothing(self):
         self.press("Enter")
         self.assertEqual(self.check_digits(), ["", "", "", ""])
@@ -362,6 +387,7 @@ class Page(unittest.TestCase):
         self.click()
         self.assertEqual(self.value("Me4"), "Nicht genügend Arbeitsspeicher.")
         self.assertEqual(self.check_digits(), ["", "", "", ""])
+        self.assertEqual(self.announced(), ["status", "Nicht genügend Arbeitsspeicher."])
         self.js("document.getElementById('eBKZ').value = 'T122'")
         self.click()
         self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
@@ -552,11 +578,12 @@ class Page(unittest.TestCase):
                     walk(by_id[child])
 
         walk(nodes[0])
-        # Each field after its captions, the fields in the order of the line.
-        along_the_line = ["BKZ", "XXXX", "BKZ", "AWN", "YYYYY", "AWN", "PZ", "Prüfziffer Seriennummer",
-                          "N", "D<<", "GebDat", "JJMMTT", "GebDat", "PZ", "Prüfziffer Geburtsdatum", "<",
-                          "GülDat", "JJMMTT", "GülDat", "PZ", "Prüfziffer Ablaufdatum", "<<<<<<",
-                          "PZ", "Prüfziffer der ganzen Zeile", "Ausweisnummer berechnen"]
+        # The heading, then each field after its captions, the fields in the order Tab takes them.
+        along_the_line = ["Personalausweisnummer", "BKZ", "XXXX", "BKZ", "AWN", "YYYYY", "AWN",
+                          "N", "D<<", "GebDat", "JJMMTT", "GebDat", "<", "GülDat", "JJMMTT", "GülDat",
+                          "PZ", "Prüfziffer Seriennummer", "PZ", "Prüfziffer Geburtsdatum",
+                          "PZ", "Prüfziffer Ablaufdatum", "<<<<<<", "PZ", "Prüfziffer der ganzen Zeile",
+                          "Ausweisnummer berechnen"]
         self.assertEqual(read[:len(along_the_line)], along_the_line)
 
     # Nothing leaves the page
