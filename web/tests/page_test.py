@@ -10,6 +10,7 @@
 #   page_test.py chromium|firefox|webkit PAGE.html [unittest arguments]
 import functools
 import http.server
+import os
 import pathlib
 import re
 import sys
@@ -20,6 +21,10 @@ import browsers
 
 ENGINE = sys.argv.pop(1)
 PAGE = pathlib.Path(sys.argv.pop(1)).resolve()
+# axe-core's script, from the npm package the tests install (web/tests/checkers).
+AXE = pathlib.Path(os.environ["AXE_SCRIPT"]).read_text(encoding="utf-8")
+# WCAG 2.0 to 2.2, A and AA, and axe's own best practices.
+AXE_RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 
 # Every control: parent, place in the parent, size (a caption's is its own), caption or default text.
 RULE = (
@@ -322,6 +327,17 @@ class Page(unittest.TestCase):
         self.assertEqual(self.js("return [...document.querySelectorAll('main h1')].map(h => h.textContent)"),
                          ["Personalausweisnummer"])
 
+    def axe_violations(self):
+        return self.browser.js_async("""
+            axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}, resultTypes: ['violations']})
+               .then(results => done(results.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target).join(' '))));""",
+            AXE_RULES)
+
+    def test_axe_finds_no_violation_before_and_after_a_click(self):
+        self.js(AXE + "\nreturn null;")
+        self.assertEqual(self.axe_violations(), [], "before a click")
+        self.click()
+        self.assertEqual(self.axe_violations(), [], "after a click")
 
     def test_enter_in_a_field_computes_nothing(self):
         self.press("Enter")
