@@ -28,7 +28,8 @@ std::size_t textLength(const char* id);
 void setText(const char* id, std::u16string_view text);
 
 // Puts the text into the live region of that id, for a screen reader to
-// say without the focus moving; the same text again is said again.
+// say without the focus moving; the same text again is said again (it may
+// then end in a no-break space).
 void announce(const char* id, std::u16string_view text);
 
 } // namespace dom

@@ -97,10 +97,13 @@ mergeInto(LibraryManager.library, {
         if (element.tagName === 'TEXTAREA')
             element.setSelectionRange(0, 0);
     },
-    // A new text node each time: a screen reader says the same text again.
+    // Chromium tells a screen reader of a live region only when its text
+    // changed: the same text again ends in a no-break space, which is not said.
     domAnnounce__deps: ['$utf16Decoder'],
     domAnnounce: function(id, text, length) {
-        document.getElementById(UTF8ToString(id)).textContent = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
+        const region = document.getElementById(UTF8ToString(id));
+        const said = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
+        region.textContent = region.textContent === said ? said + '\u00a0' : said;
     },
     $utf16Decoder: "new TextDecoder('utf-16le')",
 });

@@ -309,8 +309,9 @@ class Page(unittest.TestCase):
     # What a screen reader is told of a click, the focus staying where it is
 
     def announced(self):
-        return self.js("""const region = document.getElementById('Ansage');
-                          return [region.getAttribute('role'), region.textContent]""")
+        role, text = self.js("""const region = document.getElementById('Ansage');
+                                return [region.getAttribute('role'), region.textContent]""")
+        return [role, text.rstrip("\u00a0")]  # a no-break space makes the same text new
 
     def test_a_click_announces_the_check_digits_in_a_live_region_nobody_sees(self):
         self.assertEqual(self.announced(), ["status", ""])
