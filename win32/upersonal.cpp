@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "announce.h"
 #include "application.h"
 #include "click.h"
 #include "controlid.h"
@@ -439,6 +440,7 @@ void Tfpersonal::D22Click()
         SetWindowTextW(controls[form::kCheckDigitFields[i]], wide(result.checkDigits[i]));
     // One replacement instead of thirteen appends: the area is laid out once.
     SetWindowTextW(control(form::indexOf("Me4")), wide(joinLines(result.explanation, u"\r\n")));
+    announce(window, result.announcement);
 }
 
 LRESULT CALLBACK Tfpersonal::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
