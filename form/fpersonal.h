@@ -84,6 +84,8 @@ struct Control {
     Colour colour;                    // what it is filled with; a label stands on its panel's
     int tabPosition;                  // from 0 along the Tab chain; -1: Tab passes it by
     std::string_view accessibleName;  // where the caption does not say it
+    // What the name does not say: a screen reader drops a description that
+    // repeats its name (Orca 48 does from a likeness of 0.7 on).
     std::string_view accessibleDescription;
     int number; // its place in the order the window class declares its controls
 };
@@ -125,7 +127,7 @@ inline constexpr Control kControls[] = {
      "AWN", "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen", 18},
     {"L72", "P59", Label, 168, 16, 21, 18, "PZ", RowFont, clWhite, -1, "", "", 6},
     {"ePZ1", "P59", Field, 168, 56, 25, 26, "", RowFont, clWindow, 4,
-     "Prüfziffer Seriennummer", "Prüfziffer der Seriennummer", 20},
+     "Prüfziffer Seriennummer", "berechnet aus BKZ und AWN", 20},
     {"L76", "P59", Label, 208, 16, 12, 18, "N", RowFont, clWhite, -1, "", "", 7},
     {"L59", "P59", Label, 200, 58, 38, 18, "D<<", RowFont, clWhite, -1, "", "", 29},
     {"L74", "P59", Label, 264, 16, 61, 18, "GebDat", RowFont, clWhite, -1, "", "", 8},
@@ -134,7 +136,7 @@ inline constexpr Control kControls[] = {
      "GebDat", "Geburtsdatum, Format JJMMTT", 19},
     {"L75", "P59", Label, 344, 16, 21, 18, "PZ", RowFont, clWhite, -1, "", "", 9},
     {"ePZ2", "P59", Field, 344, 56, 25, 26, "", RowFont, clWindow, 5,
-     "Prüfziffer Geburtsdatum", "Prüfziffer des Geburtsdatums", 21},
+     "Prüfziffer Geburtsdatum", "berechnet aus GebDat", 21},
     {"L67", "P59", Label, 376, 58, 13, 18, "<", RowFont, clWhite, -1, "", "", 30},
     {"L55", "P59", Label, 400, 16, 56, 18, "GülDat", RowFont, clWhite, -1, "", "", 10},
     {"L65", "P59", Label, 400, 36, 59, 18, "JJMMTT", RowFont, clWhite, -1, "", "", 16},
@@ -142,11 +144,12 @@ inline constexpr Control kControls[] = {
      "GülDat", "Ablaufdatum, Format JJMMTT", 22},
     {"L56", "P59", Label, 480, 16, 21, 18, "PZ", RowFont, clWhite, -1, "", "", 11},
     {"ePZ3", "P59", Field, 480, 56, 25, 26, "", RowFont, clWindow, 6,
-     "Prüfziffer Ablaufdatum", "Prüfziffer des Ablaufdatums", 23},
+     "Prüfziffer Ablaufdatum", "berechnet aus GülDat", 23},
     {"L68", "P59", Label, 512, 58, 78, 18, "<<<<<<", RowFont, clWhite, -1, "", "", 31},
     {"L57", "P59", Label, 600, 16, 21, 18, "PZ", RowFont, clWhite, -1, "", "", 12},
     {"ePZ4", "P59", Field, 600, 56, 25, 26, "", RowFont, clWindow, 7,
-     "Prüfziffer der ganzen Zeile", "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor", 24},
+     "Prüfziffer der ganzen Zeile",
+     "berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor", 24},
     {"D22", "P59", Button, 656, 56, 225, 25, "Ausweisnummer berechnen", WindowFont, clBtnFace, 8, "", "", 25},
     {"P60", "panummer", Panel, 0, 97, 905, 266, "", WindowFont, clWhite, -1, "", "", 3},
     {"P61", "P60", Panel, 0, 0, 352, 266, "", WindowFont, clWhite, -1, "", "", 28},
@@ -160,7 +163,7 @@ inline constexpr Control kControls[] = {
 inline constexpr std::size_t kControlCount = std::size(kControls);
 
 // Where the window tells a screen reader the result of a click, without
-// moving the focus: an element nobody sees, with no place in the layout.
+// moving the focus: an element that shows nothing of what it says.
 inline constexpr std::string_view kAnnouncement = "Ansage";
 
 // Never defined: reaching it stops the compiler.

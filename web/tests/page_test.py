@@ -565,13 +565,13 @@ class Page(unittest.TestCase):
         for name, accessible_name, description in (
             ("eBKZ", "BKZ", "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"),
             ("E12", "AWN", "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"),
-            ("ePZ1", "Prüfziffer Seriennummer", "Prüfziffer der Seriennummer"),
+            ("ePZ1", "Prüfziffer Seriennummer", "berechnet aus BKZ und AWN"),
             ("E10", "GebDat", "Geburtsdatum, Format JJMMTT"),
-            ("ePZ2", "Prüfziffer Geburtsdatum", "Prüfziffer des Geburtsdatums"),
+            ("ePZ2", "Prüfziffer Geburtsdatum", "berechnet aus GebDat"),
             ("E11", "GülDat", "Ablaufdatum, Format JJMMTT"),
-            ("ePZ3", "Prüfziffer Ablaufdatum", "Prüfziffer des Ablaufdatums"),
+            ("ePZ3", "Prüfziffer Ablaufdatum", "berechnet aus GülDat"),
             ("ePZ4", "Prüfziffer der ganzen Zeile",
-             "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor"),
+             "berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor"),
             ("Me4", "Erklärung der ersten Prüfziffer", None),
             ("D22", "Ausweisnummer berechnen", None),
         ):

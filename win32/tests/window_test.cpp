@@ -928,13 +928,13 @@ TEST_P(Accessibility, FieldHasItsGermanNameAndDescription)
 INSTANTIATE_TEST_SUITE_P(EveryField, Accessibility, ::testing::Values(
     Described{"eBKZ", L"BKZ", L"Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"},
     Described{"E12", L"AWN", L"Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"},
-    Described{"ePZ1", L"Prüfziffer Seriennummer", L"Prüfziffer der Seriennummer"},
+    Described{"ePZ1", L"Prüfziffer Seriennummer", L"berechnet aus BKZ und AWN"},
     Described{"E10", L"GebDat", L"Geburtsdatum, Format JJMMTT"},
-    Described{"ePZ2", L"Prüfziffer Geburtsdatum", L"Prüfziffer des Geburtsdatums"},
+    Described{"ePZ2", L"Prüfziffer Geburtsdatum", L"berechnet aus GebDat"},
     Described{"E11", L"GülDat", L"Ablaufdatum, Format JJMMTT"},
-    Described{"ePZ3", L"Prüfziffer Ablaufdatum", L"Prüfziffer des Ablaufdatums"},
+    Described{"ePZ3", L"Prüfziffer Ablaufdatum", L"berechnet aus GülDat"},
     Described{"ePZ4", L"Prüfziffer der ganzen Zeile",
-              L"Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor"}),
+              L"berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -328,11 +328,12 @@ void TfpersonalTest::accessibleTexts_data()
     QTest::newRow("E12") << "E12" << "AWN" << "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen";
     QTest::newRow("E10") << "E10" << "GebDat" << "Geburtsdatum, Format JJMMTT";
     QTest::newRow("E11") << "E11" << "GülDat" << "Ablaufdatum, Format JJMMTT";
-    QTest::newRow("ePZ1") << "ePZ1" << "Prüfziffer Seriennummer" << "Prüfziffer der Seriennummer";
-    QTest::newRow("ePZ2") << "ePZ2" << "Prüfziffer Geburtsdatum" << "Prüfziffer des Geburtsdatums";
-    QTest::newRow("ePZ3") << "ePZ3" << "Prüfziffer Ablaufdatum" << "Prüfziffer des Ablaufdatums";
+    // A check digit's description says what it is computed from, not its name again.
+    QTest::newRow("ePZ1") << "ePZ1" << "Prüfziffer Seriennummer" << "berechnet aus BKZ und AWN";
+    QTest::newRow("ePZ2") << "ePZ2" << "Prüfziffer Geburtsdatum" << "berechnet aus GebDat";
+    QTest::newRow("ePZ3") << "ePZ3" << "Prüfziffer Ablaufdatum" << "berechnet aus GülDat";
     QTest::newRow("ePZ4") << "ePZ4" << "Prüfziffer der ganzen Zeile"
-                          << "Prüfziffer der ganzen Zeile, einschließlich der drei Prüfziffern davor";
+                          << "berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor";
     QTest::newRow("D22") << "D22" << "Ausweisnummer berechnen" << "";
     QTest::newRow("Me4") << "Me4" << "Erklärung der ersten Prüfziffer" << "";
 }
