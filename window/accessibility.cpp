@@ -7,59 +7,97 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <string_view>
+
 #include "fpersonal.h"
 
 namespace {
 
-QString announcerName()
+bool named(const QObject& object, std::string_view name)
 {
-    return QString::fromUtf8(form::kAnnouncement.data(), static_cast<qsizetype>(form::kAnnouncement.size()));
+    return object.objectName() == QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool isPanel(const QObject& object)
+{
+    for (const form::Control& control : form::kControls) {
+        if (control.kind == form::Kind::Panel && named(object, control.name))
+            return true;
+    }
+    return false;
 }
 
 // Qt takes a plain top-level widget for a filler and a QFrame for a frame,
 // the role of a top-level window. Orca then takes the innermost panel for the
 // window, never finds it active, and says nothing of the controls in it.
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+QAccessibleInterface* windowOrPanel(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
-    if (className == QLatin1String("Tfpersonal"))
+    if (named(*widget, form::kWindow.name))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    // Asked by the most derived class first: a label or a text area, frames
-    // too, has been answered by Qt before its QFrame is asked for.
-    if (className == QLatin1String("QFrame"))
+    if (isPanel(*widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == QLatin1String("QWidget") && widget->objectName() == announcerName())
-        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
+}
+
+} // namespace
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void installWindowAccessibility()
+{
+    QAccessible::installFactory(windowOrPanel);
+}
+
+void announce(QWidget* window, const QString& text)
+{
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+// Before Qt 6.8 there is no announcement. Orca speaks a notification when it
+// is shown, its role and its name, wherever the focus is; Qt's bridge sends
+// that for an ObjectShow event. So the window gets a hidden child with the
+// role of a notification, the first time it has something to say.
+namespace {
+
+QAccessibleInterface* windowPanelOrNotification(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && named(*widget, form::kAnnouncement))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return windowOrPanel(className, object);
+}
+
+QWidget* notification(QWidget* window)
+{
+    const QString name = QString::fromLatin1(form::kAnnouncement.data(),
+                                             static_cast<qsizetype>(form::kAnnouncement.size()));
+    if (auto* existing = window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* created = new QWidget(window);
+    created->setObjectName(name);
+    created->setVisible(false);
+    return created;
 }
 
 } // namespace
 
 void installWindowAccessibility()
 {
-    QAccessible::installFactory(accessibleFor);
+    QAccessible::installFactory(windowPanelOrNotification);
 }
 
-QWidget* createAnnouncer(QWidget* window)
+void announce(QWidget* window, const QString& text)
 {
-    auto* announcer = new QWidget(window);
-    announcer->setObjectName(announcerName());
-    announcer->setVisible(false);
-    return announcer;
-}
-
-void announce(QWidget* announcer, const QString& text)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(announcer->window(), text);
-    QAccessible::updateAccessibility(&event);
-#else
-    // Before Qt 6.8 there is no announcement: Orca speaks a notification
-    // when it is shown, its role and its name, wherever the focus stands.
-    announcer->setAccessibleName(text);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QWidget* said = notification(window);
+    said->setAccessibleName(text);
+    QAccessibleEvent shown(said, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-#endif
 }
+
+#endif

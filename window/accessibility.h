@@ -3,7 +3,7 @@
 
 // What a screen reader needs of the window beyond Qt's defaults: the window
 // as an application's frame with its title, the panels as mere groupings,
-// and the result of a click announced without the focus moving.
+// and a text said without the focus moving.
 #pragma once
 
 class QString;
@@ -12,6 +12,6 @@ class QWidget;
 // Once, after the application object stands.
 void installWindowAccessibility();
 
-// An invisible child of the window that announce() speaks through.
-QWidget* createAnnouncer(QWidget* window);
-void announce(QWidget* announcer, const QString& text);
+// Tells a screen reader the text, wherever the focus stands in the window;
+// the same text again is said again.
+void announce(QWidget* window, const QString& text);

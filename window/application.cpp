@@ -80,5 +80,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void Application::showError(const QString& message)
 {
+    // Said before the box opens, which waits until it is closed; as a click's result is.
+    if (QWidget* window = activeWindow())
+        announce(window, message);
     QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
 }

@@ -13,8 +13,9 @@
 bool displayChosen(int argc, char* argv[]);
 
 // The application title, a layout in pixels whatever the screen's density,
-// Qt's own texts in German, and a message box for an error that escapes an
-// event handler, after which the program goes on.
+// Qt's own texts in German, and for an error that escapes an event handler a
+// message box, its text also said to a screen reader, after which the program
+// goes on.
 class Application : public QApplication {
 public:
     Application(int& argc, char* argv[]);

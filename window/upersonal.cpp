@@ -214,7 +214,6 @@ Tfpersonal::Tfpersonal(QWidget* parent)
     }
     for (std::size_t i = 1; i < tabChain.size() && tabChain[i]; ++i)
         setTabOrder(tabChain[i - 1], tabChain[i]);
-    announcer = createAnnouncer(this);
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
@@ -248,5 +247,5 @@ void Tfpersonal::D22Click()
         field(form::kCheckDigitFields[i])->setText(fromUtf16(result.checkDigits[i]));
     showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]),
                     fromUtf16(joinLines(result.explanation, u"\n")));
-    announce(announcer, fromUtf16(result.announcement));
+    announce(this, fromUtf16(result.announcement));
 }

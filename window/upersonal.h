@@ -30,5 +30,4 @@ private:
     QLineEdit* field(std::size_t index) const;
 
     std::array<QWidget*, form::kControlCount> controls{};
-    QWidget* announcer = nullptr;
 };
