@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the button „Ausweisnummer berechnen“ does, the same in every window:
+// What the window's one button (D22) does, the same in every window:
 // the four fields' texts in, as the controls hold them (UTF-16), the four
 // check digits and the lines of the explanation out. The texts count as code
 // page 1252 (codepage1252.h).

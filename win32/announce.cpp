@@ -3,59 +3,51 @@
 
 #include "announce.h"
 
-#include <oleauto.h>
-#include <unknwn.h>
-
-#include <bit>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-// uiautomationcoreapi.h's signatures, the provider taken as the IUnknown it is.
-using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
-using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
-constexpr int kNotificationKindActionCompleted = 2;
-constexpr int kNotificationProcessingImportantMostRecent = 1;
-
-struct UiAutomation {
-    HostProviderFromHwnd hostProvider = nullptr;
-    RaiseNotificationEvent raiseNotification = nullptr;
-};
-
-const UiAutomation& uiAutomation()
-{
-    static const UiAutomation found = [] {
-        UiAutomation functions;
-        if (const HMODULE core = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            functions.hostProvider = std::bit_cast<HostProviderFromHwnd>(GetProcAddress(core, "UiaHostProviderFromHwnd"));
-            functions.raiseNotification =
-                std::bit_cast<RaiseNotificationEvent>(GetProcAddress(core, "UiaRaiseNotificationEvent"));
-        }
-        return functions;
-    }();
-    return found;
-}
+// uiautomationclient.h's LiveSetting_Property_GUID and its value Polite, which
+// mingw-w64's headers lack.
+constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
 
 } // namespace
 
-bool announcementsAvailable()
+HWND createLiveRegion(HWND parent, const RECT& place, HINSTANCE instance)
 {
-    return uiAutomation().hostProvider && uiAutomation().raiseNotification;
+    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, place.left, place.top,
+                           place.right - place.left, place.bottom - place.top, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLiveRegionId)), instance, nullptr);
 }
 
-void announce(HWND window, std::u16string_view text)
+void markAsLiveRegion(IAccPropServices& service, HWND liveRegion)
 {
-    if (!announcementsAvailable())
+    VARIANT polite;
+    VariantInit(&polite);
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    service.SetHwndProp(liveRegion, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);
+}
+
+void announce(HWND window, std::u16string_view text) noexcept
+{
+    if (!window)
         return;
-    IUnknown* provider = nullptr;
-    if (FAILED(uiAutomation().hostProvider(window, &provider)) || !provider)
+    HWND liveRegion = nullptr;
+    EnumChildWindows(window, [](HWND child, LPARAM found) {
+        if (GetDlgCtrlID(child) != kLiveRegionId)
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+    }, reinterpret_cast<LPARAM>(&liveRegion));
+    if (!liveRegion)
         return;
-    BSTR said = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
-    // A later result replaces one not yet said: the same activity each time.
-    BSTR activity = SysAllocString(L"Ausweisnummer berechnen");
-    if (said && activity)
-        uiAutomation().raiseNotification(provider, kNotificationKindActionCompleted,
-                                         kNotificationProcessingImportantMostRecent, said, activity);
-    SysFreeString(activity);
-    SysFreeString(said);
-    provider->Release();
+    // Nothing allocated: an error that ran out of memory is said this way too.
+    wchar_t said[256] = L"";
+    std::copy_n(text.begin(), std::min(text.size(), std::size(said) - 1), said);
+    // Microsoft: the new text must stand before the event is raised.
+    SetWindowTextW(liveRegion, said);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, liveRegion, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -21,6 +21,10 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"Tfpersonal";
+// The live region (announce.h) stands in the white strip that the
+// explanation's panel, P63, leaves at the foot of P62.
+constexpr std::size_t kLiveRegionPanel = form::indexOf("P62");
+static_assert(form::parentIndex(form::kControls[form::indexOf("P63")]) == kLiveRegionPanel);
 constexpr wchar_t kPanelClass[] = L"TPanel";
 
 // The form's texts for Windows' controls: UTF-16, and a line ending in CR LF.
@@ -308,15 +312,18 @@ void Tfpersonal::deleteBrushes()
     brushes.clear();
 }
 
-// Panels, captions, fields and the explanation; the button keeps the system's look.
+// Panels, captions, fields and the explanation; the button keeps the system's
+// look. The live region shows nothing of what it says: its text in the colour
+// of the panel it stands on.
 LRESULT Tfpersonal::colourControl(HWND control, HDC dc) const
 {
-    std::size_t i = 0;
-    while (i < controls.size() && controls[i] != control)
+    const bool live = control == liveRegion;
+    std::size_t i = live ? kLiveRegionPanel : 0;
+    while (!live && i < controls.size() && controls[i] != control)
         ++i;
     if (i == controls.size())
         return 0; // not one of the window's: the system's default colours
-    SetTextColor(dc, textColours[i]);
+    SetTextColor(dc, live ? fillColours[i] : textColours[i]);
     SetBkColor(dc, fillColours[i]);
     for (const auto& [colour, brush] : brushes) {
         if (colour == fillColours[i])
@@ -394,6 +401,14 @@ void Tfpersonal::createControls(HINSTANCE instance)
         }
     }
     ReleaseDC(nullptr, screen);
+
+    // On the screen with a size of its own, as a screen reader may ask of what
+    // it speaks, and out of every control's way.
+    const form::Control& panel = form::kControls[kLiveRegionPanel];
+    const form::Control& explanation = form::kControls[form::indexOf("P63")];
+    liveRegion = createLiveRegion(controls[kLiveRegionPanel],
+                                  RECT{0, explanation.top + explanation.height, panel.width, panel.height}, instance);
+    SendMessageW(liveRegion, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(panel.font)]), FALSE);
 }
 
 // Screen readers ask the platform's accessibility service for a control's
@@ -413,6 +428,7 @@ void Tfpersonal::describeControls()
             service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                     PROPID_ACC_DESCRIPTION, windowsText(spec.accessibleDescription).c_str());
     }
+    markAsLiveRegion(*service, liveRegion);
     service->Release();
 }
 

@@ -51,6 +51,7 @@ private:
     // In the form's order; each one's identifier is 100 + its number there (controlid.h).
     std::array<HWND, form::kControlCount> controls{};
     HWND window{};
+    HWND liveRegion{}; // announce.h
     HWND focusWhenInactive{};
     HighContrastQuery highContrast;
     std::array<HFONT, std::size(form::kFonts)> fonts{};

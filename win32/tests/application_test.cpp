@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,31 +60,89 @@ void PrintTo(const EscapedError& c, std::ostream* os)
     *os << c.name;
 }
 
+// Reads the message box titled with the application's title, when it opens, and closes it.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser()
+        : closer([this] {
+              for (int tries = 0; tries < 200 && !seen; ++tries) {
+                  wchar_t text[256] = L"";
+                  // Once the box stands with its message's static control.
+                  if (HWND box = FindWindowW(L"#32770", kApplicationTitle); box && GetDlgItemTextW(box, 0xFFFF, text, 256)) {
+                      shownText = text;
+                      seen = true;
+                      PostMessageW(box, WM_COMMAND, IDOK, 0);
+                  }
+                  Sleep(50);
+              }
+          })
+    {
+    }
+    // Whether a box was shown, and its message.
+    std::optional<std::wstring> shown()
+    {
+        closer.join();
+        return seen ? std::optional(shownText) : std::nullopt;
+    }
+
+private:
+    std::atomic<bool> seen{false};
+    std::wstring shownText;
+    std::thread closer;
+};
+
 class ErrorDisplay : public ::testing::TestWithParam<EscapedError> {};
 
 TEST_P(ErrorDisplay, ShowsAnEscapedExceptionAndGoesOn)
 {
-    std::atomic<bool> seen{false};
-    std::wstring shownText;
-    std::thread closer([&] {
-        for (int tries = 0; tries < 200 && !seen; ++tries) {
-            if (HWND box = FindWindowW(L"#32770", kApplicationTitle)) {
-                wchar_t text[256] = L"";
-                GetDlgItemTextW(box, 0xFFFF, text, 256); // the message's static control
-                shownText = text;
-                seen = true;
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-            }
-            Sleep(50);
-        }
-    });
+    MessageBoxCloser box;
     bool after = false;
     runShowingErrors(nullptr, GetParam().raise);
     after = true;
-    closer.join();
-    EXPECT_TRUE(seen) << "no message box titled Personalausweisnummer";
-    EXPECT_EQ(shownText, GetParam().shown);
+    EXPECT_EQ(box.shown(), GetParam().shown) << "a message box titled Personalausweisnummer";
     EXPECT_TRUE(after);
+}
+
+// Heard as a screen reader hears it, through an out-of-context hook; in the
+// program's own process, since a click cannot be made to fail from outside.
+std::vector<HWND> liveRegionEvents;
+
+void CALLBACK recordLiveRegionEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
+{
+    liveRegionEvents.push_back(window);
+}
+
+// Dispatches what waits; a WM_QUIT left by a window closed earlier is dropped,
+// as it would end the next message box at once.
+void pumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
+TEST_P(ErrorDisplay, SaysAnEscapedExceptionThroughTheWindowsLiveRegion)
+{
+    pumpMessages();
+    Tfpersonal form(GetModuleHandleW(nullptr));
+    ASSERT_TRUE(form.handle());
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
+                                               nullptr, recordLiveRegionEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_TRUE(hook);
+    liveRegionEvents.clear();
+    MessageBoxCloser box;
+    runShowingErrors(form.handle(), GetParam().raise);
+    EXPECT_EQ(box.shown(), GetParam().shown);
+    for (int pumped = 0; pumped < 20 && liveRegionEvents.empty(); ++pumped) {
+        pumpMessages();
+        Sleep(50);
+    }
+    UnhookWinEvent(hook);
+    ASSERT_EQ(liveRegionEvents.size(), 1u);
+    wchar_t said[256] = L"";
+    GetWindowTextW(liveRegionEvents[0], said, 256);
+    EXPECT_EQ(said, GetParam().shown);
+    EXPECT_EQ(GetAncestor(liveRegionEvents[0], GA_ROOT), form.handle());
 }
 
 INSTANTIATE_TEST_SUITE_P(Exceptions, ErrorDisplay, ::testing::Values(
