@@ -9,11 +9,19 @@
 
 # Sets VERSION_VAR, DATE_VAR (YYYY-MM-DD) and EPOCH_VAR from CHANGELOG's latest entry.
 function(read_latest_release changelog version_var date_var epoch_var)
+    # A new entry is a new release: the build configures itself again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
     file(STRINGS ${changelog} heading LIMIT_COUNT 1)
     if(NOT heading MATCHES "^[^ ]+ \\(([^)]+)\\)")
         message(FATAL_ERROR "${changelog} starts with no entry: ${heading}")
     endif()
     set(version ${CMAKE_MATCH_1})
+    # Three numbers: the Windows program's version information and the
+    # installer take no other form, and Debian orders them as they read.
+    if(NOT version MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+        message(FATAL_ERROR "${changelog}: the latest entry's version is ${version}; "
+                            "a release's version is three numbers, such as 1.0.1")
+    endif()
 
     file(STRINGS ${changelog} trailers REGEX "^ -- ")
     list(GET trailers 0 trailer)
