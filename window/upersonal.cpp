@@ -5,6 +5,8 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +97,15 @@ QString fromUtf16(std::u16string_view text)
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The PNG read as a PNG: QIcon's own reading of a file asks every image
+// plugin whether it reads the format, loading each, JPEG's and SVG's too.
+QIcon programIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/personalausweisnummer.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QFont verdana(form::FontRole role)
@@ -193,7 +204,7 @@ Tfpersonal::Tfpersonal(QWidget* parent)
 {
     setObjectName(fromUtf8(form::kWindow.name));
     setWindowTitle(fromUtf8(form::kWindow.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/personalausweisnummer.png")));
+    setWindowIcon(programIcon());
     setFixedSize(form::kWindow.width, form::kWindow.height);
     setProperty("helpContext", form::kWindow.helpContext);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

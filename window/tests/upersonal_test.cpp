@@ -390,7 +390,11 @@ void TfpersonalTest::windowSettings()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->property("helpContext").toInt(), 118);
-    QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
+    // The desktop is given the icon's one picture, 64 by 64, as the PNG holds it.
+    const QIcon icon = window->windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+    QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(QStringLiteral(":/icons/personalausweisnummer.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
     // Where the window asks to be; the platform may still nudge it into the screen.
     const Tfpersonal unshown;
