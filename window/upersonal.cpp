@@ -4,6 +4,7 @@
 #include "upersonal.h"
 
 #include <QFrame>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -99,6 +100,19 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Verdana where the system has it, else the font that stands in for it,
+// looked up once. Asked for a family it does not have, Qt searches
+// fontconfig's fallbacks for it at every size: 4.7 million instructions.
+QString fontFamily()
+{
+    static const QString family = [] {
+        const QString verdana = fromUtf8(form::kFontFamily);
+        return QFontDatabase::families().contains(verdana, Qt::CaseInsensitive) ? verdana
+                                                                                 : fromUtf8(form::kFallbackFontFamily);
+    }();
+    return family;
+}
+
 // The PNG read as a PNG: QIcon's own reading of a file asks every image
 // plugin whether it reads the format, loading each, JPEG's and SVG's too.
 QIcon programIcon()
@@ -110,8 +124,7 @@ QIcon programIcon()
 
 QFont verdana(form::FontRole role)
 {
-    QFont font;
-    font.setFamilies({fromUtf8(form::kFontFamily), fromUtf8(form::kFallbackFontFamily)});
+    QFont font(fontFamily());
     font.setPixelSize(form::font(role).pixels);
     return font;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -313,9 +314,10 @@ void TfpersonalTest::fonts()
 
     QWidget* widget = name == window->objectName() ? window.get() : control(name);
     QCOMPARE(widget->font().pixelSize(), pixelSize);
-    QCOMPARE(widget->font().families().value(0), "Verdana");
-    QVERIFY(QFontInfo(widget->font()).family() == "Verdana"
-            || QFontInfo(widget->font()).family() == "DejaVu Sans");
+    // Verdana, or where the system has none, DejaVu Sans; asked for by name and drawn in it.
+    const QString family = QFontDatabase::hasFamily("Verdana") ? "Verdana" : "DejaVu Sans";
+    QCOMPARE(widget->font().families(), QStringList{family});
+    QCOMPARE(QFontInfo(widget->font()).family(), family);
 }
 
 void TfpersonalTest::accessibleTexts_data()
