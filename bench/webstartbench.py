@@ -2,13 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# How soon the web page is interactive, opened from disk, against a bare page
-# with the same 34 elements (copied from the page once it stands) and a line
-# of script that focuses the field, without WebAssembly, in each engine the
-# tests drive (Chromium, Firefox, WebKit; WebKit needs an X server). The page
-# puts the focus into eBKZ as its script runs, before the document is
-# loaded, so each load is timed to the end of DOMContentLoaded. Prints the
-# medians of ROUNDS loads each, alternating, and their ratio.
+# How soon the web page can be used, opened from disk, in each engine the
+# tests drive (Chromium, Firefox, WebKit; WebKit needs an X server), against a
+# bare page: the same page without its scripts, runtime and WebAssembly, that
+# is its head, its style sheet and its elements, copied from the page once it
+# stands, its policy admitting the one line of script after the elements
+# that focuses the field. Three figures, each the median of ROUNDS loads,
+# alternating:
+#   ready to type   when the focus stands in eBKZ, its text selected, with
+#                   every element standing, so that typing and Tab work: the
+#                   page's mark "types", set by its first script, which
+#                   stands right after the elements; the bare page marks the
+#                   same after its line of script. Their ratio is printed.
+#   parsed          the end of DOMContentLoaded: the page carries its
+#                   runtime and WebAssembly after its first script
+#   computes        when the button computes: the page's mark "computes",
+#                   set once the WebAssembly is instantiated
 #   webstartbench.py PAGE.html [ROUNDS [ENGINE ...]]
 import pathlib
 import statistics
@@ -23,29 +32,43 @@ rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 21
 engines = sys.argv[3:] or list(browsers.ENGINES)
 
 LOADED = """const [entry] = performance.getEntriesByType('navigation');
-            return [entry.domContentLoadedEventEnd, document.activeElement.id];"""
+            const [types] = performance.getEntriesByName('types');
+            return [types.startTime, entry.domContentLoadedEventEnd, document.activeElement.id];"""
+# The page's mark, once it stands; the bare page sets none.
+COMPUTES = """const seen = () => performance.getEntriesByName('computes');
+              const wait = () => seen().length ? done(seen()[0].startTime) : setTimeout(wait, 5);
+              wait();"""
 
 for engine in engines:
     browser = browsers.start(engine)
     browser.open(page.as_uri())
-    elements = browser.js("return document.getElementById('P6').outerHTML")
-    styles = browser.js("return [...document.styleSheets].map(sheet => "
-                        "[...sheet.cssRules].map(rule => rule.cssText).join('\\n')).join('\\n')")
+    head = browser.js("""return [...document.head.children].filter(e => e.httpEquiv !== 'Content-Security-Policy')
+                                  .map(e => e.outerHTML).join('')""")
+    elements = browser.js("return document.querySelector('main').outerHTML")
+    policy = ("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+              "script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:\">")
     bare = pathlib.Path(tempfile.mkdtemp()) / "bare.html"
-    bare.write_text('<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Personalausweisnummer</title>'
-                    f"<style>{styles}</style></head><body>{elements}"
-                    "<script>const field = document.getElementById('eBKZ'); field.focus(); field.select();</script>"
+    bare.write_text(f'<!doctype html><html lang="de"><head>{policy}{head}</head><body>{elements}'
+                    "<script>const field = document.getElementById('eBKZ'); field.focus(); field.select();"
+                    " performance.mark('types');</script>"
                     "</body></html>", encoding="utf-8")
 
-    times = {page: [], bare: []}
+    typing = {page: [], bare: []}
+    parsed = {page: [], bare: []}
+    computes = []
     for _ in range(rounds):
-        for which in times:
+        for which in typing:
             browser.open(which.as_uri())
-            loaded, focused = browser.js(LOADED)
+            types, loaded, focused = browser.js(LOADED)
             if focused != "eBKZ":
                 sys.exit(f"{browser.name}: {which.name} opened with the focus in {focused!r}")
-            times[which].append(loaded)
+            typing[which].append(types)
+            parsed[which].append(loaded)
+            if which == page:
+                computes.append(browser.js_async(COMPUTES))
     browser.quit()
-    page_median, bare_median = statistics.median(times[page]), statistics.median(times[bare])
-    print(f"{browser.name}: page {page_median:.1f} ms, bare page {bare_median:.1f} ms (medians of {rounds}): "
-          f"{page_median / bare_median:.2f} times", flush=True)
+    page_types, bare_types = statistics.median(typing[page]), statistics.median(typing[bare])
+    print(f"{browser.name}: ready to type {page_types:.1f} ms, bare page {bare_types:.1f} ms: "
+          f"{page_types / bare_types:.2f} times; parsed {statistics.median(parsed[page]):.1f} ms, "
+          f"bare page {statistics.median(parsed[bare]):.1f} ms; computes at {statistics.median(computes):.1f} ms "
+          f"(medians of {rounds})", flush=True)

@@ -8,8 +8,6 @@
 // Implemented in dom.js.
 extern "C" {
 void domCallOnClick(const char* id, void (*handler)());
-void domKeepFirstLinesIn(const char* id, const char16_t* ends, std::size_t length, char16_t byteOrderMark);
-void domFocusAndSelect(const char* id);
 std::size_t domTextLength(const char* id);
 void domCopyText(const char* id, char16_t* buffer);
 void domSetText(const char* id, const char16_t* text, std::size_t length);
@@ -21,16 +19,6 @@ namespace dom {
 void callOnClick(const char* id, void (*handler)())
 {
     domCallOnClick(id, handler);
-}
-
-void keepFirstLinesIn(const char* id, std::u16string_view ends, char16_t byteOrderMark)
-{
-    domKeepFirstLinesIn(id, ends.data(), ends.size(), byteOrderMark);
-}
-
-void focusAndSelect(const char* id)
-{
-    domFocusAndSelect(id);
 }
 
 std::u16string text(const char* id)

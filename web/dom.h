@@ -12,15 +12,10 @@
 
 namespace dom {
 
-// Calls handler whenever the element is clicked, or pressed from the keyboard.
+// Calls handler for every press of the button of that id, those made before
+// this call first (page-start.js keeps them, and binds what a field keeps
+// and the first focus before the WebAssembly is there).
 void callOnClick(const char* id, void (*handler)());
-
-// A text that arrives in a field within the element (pasted, dropped, typed,
-// set) keeps what stands before the first of these characters, without the
-// byte-order mark in front.
-void keepFirstLinesIn(const char* id, std::u16string_view ends, char16_t byteOrderMark);
-
-void focusAndSelect(const char* id);
 
 // A field's text, in UTF-16 as the browser holds it, and its length.
 std::u16string text(const char* id);

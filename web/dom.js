@@ -2,78 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The document's side of dom.h. Pointers arrive as numbers into the
-// WebAssembly memory; ids from C++ are UTF-8 and end in a zero,
-// a field's text comes out as UTF-16 and goes in as code page 1252, each with
-// its length.
+// WebAssembly memory; ids from C++ are UTF-8 and end in a zero, a field's
+// text comes out and goes in as UTF-16, each with its length.
 mergeInto(LibraryManager.library, {
+    // Handed to page-start.js, which kept the presses made while the
+    // WebAssembly was being compiled: they get their result now.
     domCallOnClick__deps: ['$getWasmTableEntry'],
     domCallOnClick: function(id, handler) {
         const callback = getWasmTableEntry(handler);
-        document.getElementById(UTF8ToString(id)).addEventListener('click', () => callback());
-    },
-
-    // What a field keeps of a text that arrives in it, by the rule of every
-    // window: up to the first of the characters C++ hands over
-    // (singleline.h). A paste or drop with one of them is inserted cut, as
-    // typing is, so that it can be undone; so is a text typed or put in by an
-    // input method; a text set by a screen reader is cut where it stands. A
-    // text without one the browser inserts as it stands.
-    domKeepFirstLinesIn: function(id, ends, endsLength, byteOrderMark) {
-        const endings = new RegExp('[' + String.fromCharCode(...HEAPU16.subarray(ends >> 1, (ends >> 1) + endsLength)) + ']');
-        // Where the kept part of a text starts and ends.
-        const mark = String.fromCharCode(byteOrderMark);
-        // The mark is no line end, so the text need not be copied to search past it.
-        const kept = text => {
-            const end = text.search(endings);
-            return [text[0] === mark ? 1 : 0, end < 0 ? text.length : end];
-        };
-        // Whether the text must be cut, and if so, its kept part inserted instead.
-        const insertKept = (event, text, beforeInserting) => {
-            const [start, end] = kept(text);
-            if (start === 0 && end === text.length)
-                return;
-            beforeInserting();
-            event.preventDefault();
-            document.execCommand('insertText', false, text.slice(start, end));
-        };
-        const keepTheFirstLine = (event, data) => {
-            if (event.target.tagName !== 'INPUT' || !data)
-                return;
-            insertKept(event, data.getData('text/plain'), () => {
-                if (event.type !== 'drop')
-                    return;
-                // Where the text was let go, as the browser would have put it,
-                // where the browser tells; elsewhere over the field's selection.
-                const field = event.target;
-                field.focus();
-                if (typeof document.caretPositionFromPoint === 'function') {
-                    const caret = document.caretPositionFromPoint(event.clientX, event.clientY);
-                    if (caret && caret.offsetNode === field)
-                        field.setSelectionRange(caret.offset, caret.offset);
-                }
-            });
-        };
-        const element = document.getElementById(UTF8ToString(id));
-        element.addEventListener('paste', event => keepTheFirstLine(event, event.clipboardData));
-        element.addEventListener('drop', event => keepTheFirstLine(event, event.dataTransfer));
-        element.addEventListener('beforeinput', event => {
-            if (event.target.tagName === 'INPUT' && event.data)
-                insertKept(event, event.data, () => {});
-        });
-        element.addEventListener('input', event => {
-            const field = event.target;
-            if (field.tagName !== 'INPUT')
-                return;
-            const [start, end] = kept(field.value);
-            if (start > 0 || end < field.value.length)
-                field.value = field.value.slice(start, end);
-        });
-    },
-
-    domFocusAndSelect: function(id) {
-        const field = document.getElementById(UTF8ToString(id));
-        field.focus();
-        field.select();
+        document.getElementById(UTF8ToString(id)).dispatchEvent(new CustomEvent('runtimeclick', {detail: () => callback()}));
     },
 
     domTextLength: function(id) {

@@ -3,19 +3,23 @@
 
 // Writes the window as the page's HTML and CSS, from the form: each control
 // an element whose id is its name, at its designed place, in the order of the
-// Tab chain, each field after the captions over it. Run when the page is
-// built; seal-page puts both into the page, so that the browser makes the
-// elements as it reads the page, before its script runs.
-//   pzmarkup ELEMENTS.html STYLE.css
+// Tab chain, each field after the captions over it; and the script's part of
+// the form (page-start.js): the first field, the button, the fields' panel
+// and what a field keeps. Run when the page is built; seal-page puts them
+// into the page, so that the browser makes the elements as it reads the
+// page, before its script runs.
+//   pzmarkup ELEMENTS.html STYLE.css FORM.js
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fpersonal.h"
+#include "singleline.h"
 
 namespace {
 
@@ -188,6 +192,37 @@ void writeStyle(Text& style)
     }
 }
 
+// A JavaScript string of UTF-16 units, each escaped: the field rule's are
+// line ends and a NUL.
+void jsString(Text& script, std::u16string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    script << "'";
+    for (const char16_t unit : text) {
+        const char escape[] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
+                               kHex[unit & 0xF]};
+        script << std::string_view(escape, sizeof escape);
+    }
+    script << "'";
+}
+
+const form::Control& firstOf(bool (*wanted)(const form::Control&))
+{
+    return *std::find_if(std::begin(form::kControls), std::end(form::kControls), wanted);
+}
+
+void writeFormScript(Text& script)
+{
+    const form::Control& firstField = firstOf([](const form::Control& c) { return c.tabPosition == 0; });
+    const form::Control& button = firstOf([](const form::Control& c) { return c.kind == form::Kind::Button; });
+    script << "const pageForm = {firstField: '" << firstField.name << "', button: '" << button.name
+           << "', fields: '" << form::kControls[form::kClickFields[0]].parent << "', fieldTextEnds: ";
+    jsString(script, kFieldTextEnds);
+    script << ", byteOrderMark: ";
+    jsString(script, std::u16string_view(&kByteOrderMark, 1));
+    script << "};\n";
+}
+
 bool written(const char* path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);
@@ -199,8 +234,8 @@ bool written(const char* path, const std::string& text)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fputs("Aufruf: pzmarkup ELEMENTE.html STIL.css\n", stderr);
+    if (argc != 4) {
+        std::fputs("Aufruf: pzmarkup ELEMENTE.html STIL.css FORMULAR.js\n", stderr);
         return 2;
     }
     // The window is the page's main content, titled by a heading that only a
@@ -214,5 +249,7 @@ int main(int argc, char* argv[])
     elements << "<div id=\"" << form::kAnnouncement << "\" role=\"status\" class=\"unseen\"></div></main>";
     Text style;
     writeStyle(style);
-    return written(argv[1], elements.str()) && written(argv[2], style.str()) ? 0 : 1;
+    Text script;
+    writeFormScript(script);
+    return written(argv[1], elements.str()) && written(argv[2], style.str()) && written(argv[3], script.str()) ? 0 : 1;
 }

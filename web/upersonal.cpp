@@ -10,7 +10,6 @@
 #include "dom.h"
 #include "errors.h"
 #include "fpersonal.h"
-#include "singleline.h"
 
 namespace {
 
@@ -46,11 +45,10 @@ bool memoryAtHand(std::size_t bytes)
 
 Tfpersonal::Tfpersonal()
 {
-    // The page's elements stand already (markup.cpp wrote them); the window gives them their behaviour.
-    dom::keepFirstLinesIn("P59", kFieldTextEnds, kByteOrderMark);
+    // The page's elements stand already (markup.cpp wrote them), its fields
+    // keep their first lines and the focus is in the first (page-start.js):
+    // the click is what needs the WebAssembly.
     dom::callOnClick("D22", [] { fpersonal->D22Click(); });
-    // Opening the page lands in the first field with its text selected, as Tab would.
-    dom::focusAndSelect("eBKZ");
 }
 
 AnsiText Tfpersonal::getPZ(const AnsiText& text)

@@ -12,8 +12,7 @@
 
 class Tfpersonal {
 public:
-    // Builds the window's elements into the document's body and puts the
-    // focus into the first field, its text selected.
+    // Binds the button's click to the page's elements, which stand already.
     Tfpersonal();
     Tfpersonal(const Tfpersonal&) = delete;
     Tfpersonal& operator=(const Tfpersonal&) = delete;

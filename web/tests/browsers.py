@@ -10,6 +10,7 @@
 # arguments as arguments[0], … and returns a value JSON can carry; an
 # asynchronous one calls done(value) instead.
 import base64
+import contextlib
 import json
 import shutil
 import socket
@@ -88,6 +89,15 @@ class Chromium(SeleniumBrowser):
 
     def cdp(self, command, parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
+
+    @contextlib.contextmanager
+    def before_the_pages_scripts(self, source):
+        """Runs source in every page opened meanwhile, before the page's own scripts."""
+        added = self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        try:
+            yield
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
 
     def watch(self):
         self.driver.get_log("performance")
@@ -198,6 +208,15 @@ class Firefox:
 
     def open(self, url):
         self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    @contextlib.contextmanager
+    def before_the_pages_scripts(self, source):
+        """Runs source in every page opened meanwhile, before the page's own scripts."""
+        added = self.command("script.addPreloadScript", {"functionDeclaration": "() => {" + source + "}"})
+        try:
+            yield
+        finally:
+            self.command("script.removePreloadScript", {"script": added["script"]})
 
     @property
     def title(self):

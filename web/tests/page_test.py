@@ -194,6 +194,12 @@ def check_digit(text):
     return ("-" if total < 0 else "") + str(abs(total) % 10)
 
 
+# The page's mark once its button computes.
+COMPUTES = """const computes = () => performance.getEntriesByName('computes').length > 0;
+              const wait = () => computes() ? done(true) : setTimeout(wait, 5);
+              wait();"""
+
+
 def only_chromium(test):
     """What only Chromium's DevTools protocol can show or do."""
     return unittest.skipUnless(ENGINE == "chromium", "needs Chromium's DevTools protocol")(test)
@@ -209,7 +215,13 @@ class Page(unittest.TestCase):
         cls.browser.quit()
 
     def setUp(self):
-        self.browser.open(PAGE.as_uri())
+        self.open()
+
+    # Opens the page and waits until its button computes: the page stands and
+    # can be typed into at once, and the WebAssembly follows.
+    def open(self, address=None):
+        self.browser.open(address or PAGE.as_uri())
+        self.browser.js_async(COMPUTES)
 
     def js(self, script, *arguments):
         return self.browser.js(script, *arguments)
@@ -283,6 +295,21 @@ class Page(unittest.TestCase):
 
     def test_opens_in_the_first_field_with_its_text_selected(self):
         self.assertEqual(self.focus(), ["eBKZ", 0, 4])
+
+    @unittest.skipIf(ENGINE == "webkit", "WebKit's driver runs no script before the page's")
+    def test_a_press_before_the_webassembly_is_there_gives_its_result_when_it_is(self):
+        # Pressed as soon as the page is parsed, when the WebAssembly is yet to be compiled.
+        with self.browser.before_the_pages_scripts("""
+                document.addEventListener('DOMContentLoaded', () => {
+                    document.getElementById('D22').click();
+                    document.documentElement.dataset.rightAfter = document.getElementById('ePZ1').value;
+                }, {once: true});"""):
+            self.open()
+        self.assertEqual(self.js("return document.documentElement.dataset.rightAfter"), "",
+                         "the press came before the page computed")
+        self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
+        self.assertEqual(self.announced(), ["status", "Prüfziffern: 4, 5, 9, 4"])
+        self.assertEqual(self.focus()[0], "eBKZ")
 
     def test_tab_follows_the_designed_order_and_selects_each_field(self):
         self.js("document.getElementById('ePZ3').value = '3'")
@@ -370,7 +397,7 @@ class Page(unittest.TestCase):
             if len(pasted) > FIELD_LIMIT.get(ENGINE, len(pasted)):
                 continue  # WebKit keeps its first 524,288 characters: the row of as many stands for it
             with self.subTest(name):
-                self.browser.open(PAGE.as_uri())
+                self.open()
                 # A lone surrogate cannot pass the drivers' JSON: the text goes as UTF-16 units.
                 units = [ord(c) for c in pasted] if any(0xD800 <= ord(c) <= 0xDFFF for c in pasted) else None
                 text = "String.fromCharCode(...arguments[0])" if units else "arguments[0]"
@@ -485,7 +512,7 @@ class Page(unittest.TestCase):
         # shared machine's other work swings one click by 0.1 s and more.
         took = []
         for _ in range(5):
-            self.browser.open(PAGE.as_uri())
+            self.open()
             took.append(self.browser.js_async("""
                 const afterPaint = () => new Promise(r => requestAnimationFrame(() => setTimeout(r)));
                 document.getElementById('eBKZ').value = 'A'.repeat(1000000);
@@ -607,7 +634,7 @@ class Page(unittest.TestCase):
 
     def test_from_disk_no_request_no_console_error_no_storage(self):
         self.browser.watch()
-        self.browser.open(PAGE.as_uri())
+        self.open()
         self.click()
         self.assertEqual(self.check_digits(), ["4", "5", "9", "4"], "works from file://")
         self.assertEqual([url for url in self.browser.requests() if not url.startswith(("file:", "data:"))], [])
@@ -627,7 +654,7 @@ class Page(unittest.TestCase):
             threading.Thread(target=server.serve_forever, daemon=True).start()
             self.browser.watch()
             page = f"http://127.0.0.1:{server.server_port}/{PAGE.name}"
-            self.browser.open(page)
+            self.open(page)
             self.click()
             self.assertEqual(self.check_digits(), ["4", "5", "9", "4"])
             self.assertEqual([url for url in self.browser.requests() if not url.startswith("data:")], [page])

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page does before its WebAssembly is there, so that it can be
+// typed into as soon as it stands: the focus in the first field with its
+// text selected, what a field keeps of a text that arrives in it, and every
+// press of the button kept until the window's click is bound (dom.js).
+// pageForm is the form's part of this, written when the page is built
+// (markup.cpp).
+(() => {
+    // What a field keeps of a text that arrives in it, by the rule of every
+    // window: up to the first character that ends a line (singleline.h). A
+    // paste or drop with one of them is inserted cut, as typing is, so that
+    // it can be undone; so is a text typed or put in by an input method; a
+    // text set by a screen reader is cut where it stands. A text without one
+    // the browser inserts as it stands.
+    const endings = new RegExp('[' + pageForm.fieldTextEnds + ']');
+    // Where the kept part of a text starts and ends; the mark is no line
+    // end, so the text need not be copied to search past it.
+    const kept = text => {
+        const end = text.search(endings);
+        return [text[0] === pageForm.byteOrderMark ? 1 : 0, end < 0 ? text.length : end];
+    };
+    // Whether the text must be cut, and if so, its kept part inserted instead.
+    const insertKept = (event, text, beforeInserting) => {
+        const [start, end] = kept(text);
+        if (start === 0 && end === text.length)
+            return;
+        beforeInserting();
+        event.preventDefault();
+        document.execCommand('insertText', false, text.slice(start, end));
+    };
+    const keepTheFirstLine = (event, data) => {
+        if (event.target.tagName !== 'INPUT' || !data)
+            return;
+        insertKept(event, data.getData('text/plain'), () => {
+            if (event.type !== 'drop')
+                return;
+            // Where the text was let go, as the browser would have put it,
+            // where the browser tells; elsewhere over the field's selection.
+            const field = event.target;
+            field.focus();
+            if (typeof document.caretPositionFromPoint === 'function') {
+                const caret = document.caretPositionFromPoint(event.clientX, event.clientY);
+                if (caret && caret.offsetNode === field)
+                    field.setSelectionRange(caret.offset, caret.offset);
+            }
+        });
+    };
+    const fields = document.getElementById(pageForm.fields);
+    fields.addEventListener('paste', event => keepTheFirstLine(event, event.clipboardData));
+    fields.addEventListener('drop', event => keepTheFirstLine(event, event.dataTransfer));
+    fields.addEventListener('beforeinput', event => {
+        if (event.target.tagName === 'INPUT' && event.data)
+            insertKept(event, event.data, () => {});
+    });
+    fields.addEventListener('input', event => {
+        const field = event.target;
+        if (field.tagName !== 'INPUT')
+            return;
+        const [start, end] = kept(field.value);
+        if (start > 0 || end < field.value.length)
+            field.value = field.value.slice(start, end);
+    });
+
+    // Opening the page lands in the first field with its text selected, as
+    // Tab would; the elements stand, this script runs before the page's data
+    // is read, and performance's mark tells a benchmark that it can be typed into.
+    const first = document.getElementById(pageForm.firstField);
+    first.focus();
+    first.select();
+    performance.mark('types');
+
+    // Every press is kept until the window's runtime hands its click over
+    // (dom.js); the presses so far then get their results, in order, and
+    // performance's mark tells a benchmark that the button computes.
+    let click = null;
+    let pressed = 0;
+    const button = document.getElementById(pageForm.button);
+    button.addEventListener('click', () => click ? click() : ++pressed);
+    button.addEventListener('runtimeclick', event => {
+        click = event.detail;
+        performance.mark('computes');
+        for (; pressed > 0; --pressed)
+            click();
+    }, {once: true});
+
+    // The window's runtime, emcc's script, which the page carries in a data
+    // block after this script (gunzip.js), and with it the WebAssembly, once the page is
+    // parsed and its DOMContentLoaded is over: the first keystroke waits for
+    // none of it.
+    // The policy admits the script by its hash, as it admits this one.
+    document.addEventListener('DOMContentLoaded', () => setTimeout(() => {
+        const carried = document.getElementById('runtime');
+        gunzip(carried.textContent).text().then(text => {
+            const runtime = document.createElement('script');
+            runtime.textContent = text;
+            document.body.append(runtime);
+        });
+        carried.remove();
+    }), {once: true});
+})();
