@@ -8,7 +8,6 @@
 //   pzwin32startbench window     one start as the program starts, then exit,
 //   pzwin32startbench bare       for timing whole processes with hyperfine
 #include <windows.h>
-#include <objbase.h>
 
 #include <algorithm>
 #include <chrono>
@@ -117,8 +116,6 @@ double median(std::vector<double> values)
 int wmain(int argc, wchar_t* argv[])
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    // As the program starts: the accessibility service's COM.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     // A whole process ends once its window is painted, as when it is killed:
     // closing a window under Wine without a window manager waits two seconds.

@@ -2,18 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <windows.h>
-#include <objbase.h>
 
 #include "application.h"
 #include "upersonal.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
-    // The screen readers' annotation service is a COM object. The fields and
-    // the button need no call for the look of the running Windows: the
-    // manifest's common controls 6 are loaded with the first of them.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-
+    // The fields and the button need no call for the look of the running
+    // Windows: the manifest's common controls 6 are loaded with the first of
+    // them. COM, for the screen readers' annotation service, starts when one
+    // first asks (upersonal.cpp).
     int exitCode = 1;
     runShowingErrors(nullptr, [&] {
         Tfpersonal fpersonal(instance);
@@ -23,7 +21,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         exitCode = runMessageLoop(fpersonal.handle());
     });
 
-    if (SUCCEEDED(com))
-        CoUninitialize();
     return exitCode;
 }

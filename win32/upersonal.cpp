@@ -21,6 +21,14 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"Tfpersonal";
+// Sent to the window by a control that assistive technology asks for its
+// accessible object, before the control answers.
+constexpr UINT kAskedForAccessibleObject = WM_APP;
+
+void tellWindowOfAccessibleObjectAsked(HWND control)
+{
+    SendMessageW(GetAncestor(control, GA_ROOT), kAskedForAccessibleObject, 0, 0);
+}
 // The live region (announce.h) stands in the white strip that the
 // explanation's panel, P63, leaves at the foot of P62.
 constexpr std::size_t kLiveRegionPanel = form::indexOf("P62");
@@ -144,6 +152,9 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         return SendMessageW(GetParent(panel), message, wParam, lParam);
+    case WM_GETOBJECT:
+        tellWindowOfAccessibleObjectAsked(panel);
+        break;
     }
     return DefWindowProcW(panel, message, wParam, lParam);
 }
@@ -190,6 +201,17 @@ void showGermanContextMenu(HWND edit, LPARAM where)
         SendMessageW(edit, command, 0, 0);
 }
 
+// The button and the live region, in front of their controls' own
+// procedures (kept in the control's user data): a screen reader's first
+// question may be put to either.
+LRESULT CALLBACK askedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETOBJECT)
+        tellWindowOfAccessibleObjectAsked(control);
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA)), control, message,
+                           wParam, lParam);
+}
+
 // Every field and the explanation, in front of the edit control's own
 // procedure, kept in the control's user data: the German context menu; in a
 // field, what an arriving text keeps; and since the multi-line edit asks for
@@ -202,6 +224,8 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         showGermanContextMenu(edit, lParam);
         return 0;
     }
+    if (message == WM_GETOBJECT)
+        tellWindowOfAccessibleObjectAsked(edit);
     const auto standard = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     const bool multiLine = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE) != 0;
     if (!multiLine)
@@ -225,8 +249,18 @@ bool Tfpersonal::systemHighContrast()
         && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
+IAccPropServices* Tfpersonal::systemAnnotationService()
+{
+    IAccPropServices* service = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&service))))
+        return nullptr;
+    return service;
+}
+
+Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast, AnnotationService annotationService)
     : highContrast(highContrast)
+    , annotationService(annotationService)
 {
     for (std::size_t i = 0; i < fonts.size(); ++i)
         fonts[i] = verdana(form::kFonts[i]);
@@ -273,7 +307,6 @@ Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast)
                  FALSE);
     SetWindowContextHelpId(window, static_cast<DWORD>(form::kWindow.helpContext));
     createControls(instance);
-    describeControls();
     focusWhenInactive = control(form::indexOf("eBKZ"));
 }
 
@@ -284,6 +317,8 @@ Tfpersonal::~Tfpersonal()
     for (const HFONT font : fonts)
         DeleteObject(font);
     deleteBrushes();
+    if (startedCom)
+        CoUninitialize();
 }
 
 // Under high contrast every panel, caption, field and the explanation take
@@ -399,6 +434,9 @@ void Tfpersonal::createControls(HINSTANCE instance)
             SetWindowLongPtrW(handle, GWLP_USERDATA,
                               SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
         }
+        if (spec.kind == form::Kind::Button)
+            SetWindowLongPtrW(handle, GWLP_USERDATA,
+                              SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(askedProc)));
     }
     ReleaseDC(nullptr, screen);
 
@@ -409,15 +447,23 @@ void Tfpersonal::createControls(HINSTANCE instance)
     liveRegion = createLiveRegion(controls[kLiveRegionPanel],
                                   RECT{0, explanation.top + explanation.height, panel.width, panel.height}, instance);
     SendMessageW(liveRegion, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(panel.font)]), FALSE);
+    SetWindowLongPtrW(liveRegion, GWLP_USERDATA,
+                      SetWindowLongPtrW(liveRegion, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(askedProc)));
 }
 
 // Screen readers ask the platform's accessibility service for a control's
 // name and description; these annotate the standard controls' own answers.
+// The service is a COM object, and COM and the service are started only
+// when assistive technology first asks: a window nobody reads starts
+// without either.
 void Tfpersonal::describeControls()
 {
-    IAccPropServices* service = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&service))))
+    if (described)
+        return;
+    described = true;
+    startedCom = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    IAccPropServices* service = annotationService();
+    if (!service)
         return;
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& spec = form::kControls[i];
@@ -517,6 +563,12 @@ LRESULT Tfpersonal::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_HELP:
         return TRUE; // the help context names no help file
+    case WM_GETOBJECT:
+    case kAskedForAccessibleObject:
+        describeControls();
+        if (message == kAskedForAccessibleObject)
+            return 0;
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

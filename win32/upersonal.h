@@ -8,6 +8,7 @@
 #pragma once
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <array>
 #include <cstddef>
@@ -23,8 +24,13 @@ public:
     // Whether the system asks for high contrast; a test may answer in its stead.
     using HighContrastQuery = bool (*)();
     static bool systemHighContrast();
+    // The accessibility annotation service, created on the thread's COM,
+    // or null; a test may hand over its own.
+    using AnnotationService = IAccPropServices* (*)();
+    static IAccPropServices* systemAnnotationService();
 
-    explicit Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast = systemHighContrast);
+    explicit Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast = systemHighContrast,
+                        AnnotationService annotationService = systemAnnotationService);
     ~Tfpersonal();
     Tfpersonal(const Tfpersonal&) = delete;
     Tfpersonal& operator=(const Tfpersonal&) = delete;
@@ -42,6 +48,8 @@ private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls(HINSTANCE instance);
+    // Once, when assistive technology first asks the window or a control of
+    // it for its accessible object (WM_GETOBJECT), and before it is answered.
     void describeControls();
     // The colours the controls are drawn in, taken afresh when the system's change.
     void takeColours();
@@ -54,6 +62,9 @@ private:
     HWND liveRegion{}; // announce.h
     HWND focusWhenInactive{};
     HighContrastQuery highContrast;
+    AnnotationService annotationService;
+    bool described = false;
+    bool startedCom = false;
     std::array<HFONT, std::size(form::kFonts)> fonts{};
     std::array<COLORREF, form::kControlCount> textColours{};
     std::array<COLORREF, form::kControlCount> fillColours{};
