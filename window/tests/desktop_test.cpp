@@ -6,8 +6,10 @@
 // with a word longer than a line of the explanation.
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -163,6 +165,10 @@ void DesktopTest::contextMenusAreGerman_data()
 void DesktopTest::contextMenusAreGerman()
 {
     QFETCH(QString, name);
+    // What the program's package depends on: without it Qt's texts stay English.
+    QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"),
+             "Qt's German texts (qtbase_de.qm) are not installed: apt-get install qt6-translations-l10n "
+             "(tools/install-deps --program installs it)");
 
     open();
     click();
