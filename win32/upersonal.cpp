@@ -201,23 +201,33 @@ void showGermanContextMenu(HWND edit, LPARAM where)
         SendMessageW(edit, command, 0, 0);
 }
 
-// The button and the live region, in front of their controls' own
-// procedures (kept in the control's user data): a screen reader's first
-// question may be put to either.
+// Puts a procedure in front of a control's own, which it keeps in the
+// control's user data for the procedure to hand on to (ownProc).
+void putInFront(HWND control, WNDPROC proc)
+{
+    SetWindowLongPtrW(control, GWLP_USERDATA,
+                      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+}
+
+WNDPROC ownProc(HWND control)
+{
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
+
+// In front of the button's and the live region's own procedures: a screen
+// reader's first question may be put to either.
 LRESULT CALLBACK askedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_GETOBJECT)
         tellWindowOfAccessibleObjectAsked(control);
-    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA)), control, message,
-                           wParam, lParam);
+    return CallWindowProcW(ownProc(control), control, message, wParam, lParam);
 }
 
 // Every field and the explanation, in front of the edit control's own
-// procedure, kept in the control's user data: the German context menu; in a
-// field, what an arriving text keeps; and since the multi-line edit asks for
-// every key, Tab included, and outside a dialog box would keep the focus, Tab
-// and Shift+Tab leave the explanation as every other control, while Enter
-// stays a new line.
+// procedure: the German context menu; in a field, what an arriving text
+// keeps; and since the multi-line edit asks for every key, Tab included, and
+// outside a dialog box would keep the focus, Tab and Shift+Tab leave the
+// explanation as every other control, while Enter stays a new line.
 LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CONTEXTMENU) {
@@ -226,7 +236,7 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_GETOBJECT)
         tellWindowOfAccessibleObjectAsked(edit);
-    const auto standard = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+    const WNDPROC standard = ownProc(edit);
     const bool multiLine = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE) != 0;
     if (!multiLine)
         return insertIntoField(edit, standard, message, wParam, lParam);
@@ -431,12 +441,10 @@ void Tfpersonal::createControls(HINSTANCE instance)
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (spec.kind == form::Kind::Field || spec.kind == form::Kind::TextArea) {
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0); // no limit of its own
-            SetWindowLongPtrW(handle, GWLP_USERDATA,
-                              SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc)));
+            putInFront(handle, editProc);
         }
         if (spec.kind == form::Kind::Button)
-            SetWindowLongPtrW(handle, GWLP_USERDATA,
-                              SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(askedProc)));
+            putInFront(handle, askedProc);
     }
     ReleaseDC(nullptr, screen);
 
@@ -447,8 +455,7 @@ void Tfpersonal::createControls(HINSTANCE instance)
     liveRegion = createLiveRegion(controls[kLiveRegionPanel],
                                   RECT{0, explanation.top + explanation.height, panel.width, panel.height}, instance);
     SendMessageW(liveRegion, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(panel.font)]), FALSE);
-    SetWindowLongPtrW(liveRegion, GWLP_USERDATA,
-                      SetWindowLongPtrW(liveRegion, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(askedProc)));
+    putInFront(liveRegion, askedProc);
 }
 
 // Screen readers ask the platform's accessibility service for a control's
