@@ -86,10 +86,10 @@
     }, {once: true});
 
     // The window's runtime, emcc's script, which the page carries in a data
-    // block after this script (gunzip.js), and with it the WebAssembly, once the page is
-    // parsed and its DOMContentLoaded is over: the first keystroke waits for
-    // none of it.
-    // The policy admits the script by its hash, as it admits this one.
+    // block after this script (gunzip.js), and with it the WebAssembly, once
+    // the page is parsed and its DOMContentLoaded is over: the first
+    // keystroke waits for none of it. The policy admits the script by its
+    // hash, as it admits this one.
     document.addEventListener('DOMContentLoaded', () => setTimeout(() => {
         const carried = document.getElementById('runtime');
         gunzip(carried.textContent).text().then(text => {
