@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -156,6 +157,14 @@ QPalette controlPalette(const form::Control& control)
     return palette;
 }
 
+// The size QLabel's size hint gives a caption that neither wraps nor has a
+// margin or indent, from one layout of its text: adjustSize lays it out three times.
+QSize captionSize(const QWidget& label, const QString& text)
+{
+    constexpr int unbounded = 2000;
+    return label.fontMetrics().boundingRect(0, 0, unbounded, unbounded, Qt::AlignLeft, text).size();
+}
+
 QWidget* createControl(const form::Control& control, QWidget* parent)
 {
     const QString text = fromUtf8(control.text);
@@ -206,7 +215,7 @@ QWidget* createControl(const form::Control& control, QWidget* parent)
     widget->setAccessibleDescription(fromUtf8(control.accessibleDescription));
     // Captions take the width of their text in whatever font stands in for Verdana.
     if (control.kind == form::Kind::Label)
-        widget->adjustSize();
+        widget->resize(captionSize(*widget, text));
     return widget;
 }
 
