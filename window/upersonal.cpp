@@ -185,7 +185,7 @@ QWidget* createControl(const form::Control& control, QWidget* parent)
         break;
     }
     case form::Kind::Field: {
-        auto* field = new QLineEdit(text, parent);
+        auto* field = new QLineEdit(parent);
         field->setMaxLength(std::numeric_limits<int>::max());
         widget = field;
         break;
@@ -216,6 +216,9 @@ QWidget* createControl(const form::Control& control, QWidget* parent)
     // Captions take the width of their text in whatever font stands in for Verdana.
     if (control.kind == form::Kind::Label)
         widget->resize(captionSize(*widget, text));
+    // A field lays its text out again whenever its font changes, so the text comes last.
+    if (control.kind == form::Kind::Field)
+        static_cast<QLineEdit*>(widget)->setText(text);
     return widget;
 }
 
