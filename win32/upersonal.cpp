@@ -487,12 +487,13 @@ void Tfpersonal::describeControls()
 
 void Tfpersonal::show(int showCommand)
 {
-    ShowWindow(window, showCommand);
-    UpdateWindow(window);
-    // Opening the window lands in the first field with its text selected, as Tab would.
+    // Opening the window lands in the first field with its text selected, as
+    // Tab would; selected before the window shows, it is painted once, selected.
     const HWND first = control(form::indexOf("eBKZ"));
-    SetFocus(first);
     SendMessageW(first, EM_SETSEL, 0, -1);
+    ShowWindow(window, showCommand);
+    SetFocus(first);
+    UpdateWindow(window);
 }
 
 AnsiText Tfpersonal::getPZ(const AnsiText& text)
