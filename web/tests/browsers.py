@@ -12,6 +12,7 @@
 import base64
 import contextlib
 import json
+import os
 import shutil
 import socket
 import subprocess
@@ -161,6 +162,10 @@ class Firefox:
 
     def __init__(self):
         self.profile = tempfile.mkdtemp()
+        # performance.now() finer than the whole milliseconds Firefox clamps it
+        # to: the start-up bench's page and bare page differ by a few.
+        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as prefs:
+            prefs.write('user_pref("privacy.reduceTimerPrecision", false);\n')
         port = free_port()
         self.process = subprocess.Popen(["/usr/bin/firefox-esr", "--headless", "--no-remote",
                                          "--remote-debugging-port", str(port), "--profile", self.profile],
