@@ -15,16 +15,35 @@ std::ostream& operator<<(std::ostream& os, const MenuEntry& entry)
 
 MenuWatch::MenuWatch(DWORD threadId)
 {
+    const auto failed = [this](const char* step) {
+        problem = std::string(step) + " failed with error " + std::to_string(GetLastError());
+    };
     mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(MenuSnapshot),
                                  kMenuSnapshotName);
-    if (mapping)
-        snapshot = static_cast<MenuSnapshot*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    if (!mapping) {
+        failed("CreateFileMappingW");
+        return;
+    }
+    snapshot = static_cast<MenuSnapshot*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    if (!snapshot) {
+        failed("MapViewOfFile");
+        return;
+    }
     library = LoadLibraryW(L"menuhook.dll");
+    if (!library) {
+        failed("LoadLibraryW(menuhook.dll)");
+        return;
+    }
     // Through void*: a procedure's address comes back without its type.
-    const auto procedure = library ? reinterpret_cast<HOOKPROC>(
-        reinterpret_cast<void*>(GetProcAddress(library, kMenuHookProcedure))) : nullptr;
-    if (snapshot && procedure)
-        hook = SetWindowsHookExW(WH_CALLWNDPROCRET, procedure, library, threadId);
+    const auto procedure = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(GetProcAddress(library, kMenuHookProcedure)));
+    if (!procedure) {
+        failed("GetProcAddress");
+        return;
+    }
+    hook = SetWindowsHookExW(WH_CALLWNDPROCRET, procedure, library, threadId);
+    if (!hook)
+        failed("SetWindowsHookExW");
 }
 
 MenuWatch::~MenuWatch()

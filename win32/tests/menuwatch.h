@@ -30,6 +30,8 @@ public:
     MenuWatch& operator=(const MenuWatch&) = delete;
 
     bool watching() const { return hook != nullptr; }
+    // Which step failed, and the system's error code, when not watching.
+    const std::string& failure() const { return problem; }
 
     // Does what opens a menu and returns its entries once it is open, or
     // nothing if none opened within two seconds. With `close` the menu is
@@ -41,4 +43,5 @@ private:
     MenuSnapshot* snapshot{};
     HMODULE library{};
     HHOOK hook{};
+    std::string problem;
 };

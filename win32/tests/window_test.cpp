@@ -685,7 +685,7 @@ protected:
     void SetUp() override
     {
         SharedProgram::SetUp();
-        ASSERT_TRUE(programMenus->watching()) << "menuhook.dll is not in place";
+        ASSERT_TRUE(programMenus->watching()) << programMenus->failure();
         ASSERT_TRUE(program->activate());
     }
 
