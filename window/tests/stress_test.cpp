@@ -28,6 +28,14 @@ constexpr bool kResidentSizeMeansLeaks = false;
 constexpr bool kResidentSizeMeansLeaks = true;
 #endif
 
+// The rows that run as tests of their own, beside the rest: the run that
+// names them in STRESS_ROWS_APART ("function:row", separated by '|') leaves them out.
+bool runsApart(const char* function, const char* row)
+{
+    const QStringList apart = qEnvironmentVariable("STRESS_ROWS_APART").split(u'|');
+    return apart.contains(QString::fromLatin1(function) + u':' + QString::fromLatin1(row));
+}
+
 long residentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -90,17 +98,18 @@ void StressTest::hostilePaste_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QByteArray>("bytes"); // what code page 1252 makes of what a field keeps of it
 
+    const auto row = [](const char* name, const QString& pasted, const QByteArray& bytes) {
+        if (!runsApart("hostilePaste", name))
+            QTest::newRow(name) << pasted << bytes;
+    };
     // A NUL ends a text, as it does in Windows' controls.
-    QTest::newRow("NUL") << QStringLiteral("T1") + QChar(0) + u'2' << QByteArray("T1");
-    QTest::newRow("lone surrogates")
-        << QChar(0xDC00) + QStringLiteral("T1") + QChar(0xD800) << QByteArray("?T1?");
-    QTest::newRow("right-to-left marks")
-        << QStringLiteral("\u200F\u202E122\u200E") << QByteArray("??122?");
-    QTest::newRow("emoji") << QStringLiteral("T\U0001F600\U0001F44D\U0001F3FD") << QByteArray("T???");
-    QTest::newRow("100,000 combining marks")
-        << u'T' + QString(100'000, QChar(0x0301)) << u'T' + QByteArray(100'000, '?');
-    QTest::newRow("1,000,000 characters")
-        << QStringLiteral("T12\u00FC").repeated(250'000) << QByteArray("T12\xFC").repeated(250'000);
+    row("NUL", QStringLiteral("T1") + QChar(0) + u'2', QByteArray("T1"));
+    row("lone surrogates", QChar(0xDC00) + QStringLiteral("T1") + QChar(0xD800), QByteArray("?T1?"));
+    row("right-to-left marks", QStringLiteral("\u200F\u202E122\u200E"), QByteArray("??122?"));
+    row("emoji", QStringLiteral("T\U0001F600\U0001F44D\U0001F3FD"), QByteArray("T???"));
+    row("100,000 combining marks", u'T' + QString(100'000, QChar(0x0301)), u'T' + QByteArray(100'000, '?'));
+    row("1,000,000 characters", QStringLiteral("T12\u00FC").repeated(250'000),
+        QByteArray("T12\xFC").repeated(250'000));
 }
 
 void StressTest::hostilePaste()
