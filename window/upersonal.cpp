@@ -56,9 +56,9 @@ QPalette designPalette()
 }
 
 // Qt breaks a word that does not fit the line at a cost quadratic in the
-// word's length (10,000 letters take 8 ms, 100,000 half a second). A longer
-// word is broken like any text where the line is full: the area shows nothing
-// but whole lines of it by then, and only the blanks next to it may differ.
+// word's length (docs/linux.md). A longer word is broken like any text where
+// the line is full: the area shows nothing but whole lines of it by then, and
+// only the blanks next to it may differ.
 constexpr qsizetype kLongestWordBrokenAtBoundaries = 10'000;
 
 // Blanks are where Qt may always break a line, so the longest run without one
@@ -103,7 +103,7 @@ QString fromUtf8(std::string_view text)
 
 // Verdana where the system has it, else the font that stands in for it,
 // looked up once. Asked for a family it does not have, Qt searches
-// fontconfig's fallbacks for it at every size: 4.7 million instructions.
+// fontconfig's fallbacks for it afresh at every size, which the start pays for.
 QString fontFamily()
 {
     static const QString family = [] {

@@ -508,8 +508,8 @@ class Page(unittest.TestCase):
         # 0·3 + 0·1 + 1·7 + 2·3 + 9·1 add 22: 36,666,722, "2". WebKit's field
         # keeps 524,288 of the letters: 174,762 rounds of 110 and A·7 + A·3
         # make 19,223,920, 0·1 + 0·7 + 1·3 + 2·1 + 9·7 add 68: "8". Five first clicks,
-        # each on the page just opened; the fastest is judged, since this
-        # shared machine's other work swings one click by 0.1 s and more.
+        # each on the page just opened; the fastest is judged, since a shared
+        # machine's other work swings one click by more than the page's own part.
         took = []
         for _ in range(5):
             self.open()

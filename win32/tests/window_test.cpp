@@ -433,7 +433,7 @@ TEST_P(HostileInputs, GiveTheWorkedOutDigitsAndExplanation)
 {
     const hostile::Input& row = GetParam();
     // Wine's multi-line edit takes a time that grows with the square of a
-    // long word's length: 0.5 s for 10,000 characters, hours for these.
+    // long word's length, far beyond any test's for these (docs/windows.md).
     if (row.pasted.size() > 100'000)
         GTEST_SKIP() << "too long for Wine's multi-line edit";
     enter(L"", L"00129", L"640812", L"171031");
@@ -498,7 +498,7 @@ TEST_F(SharedProgram, LongSerialNumberWrapsInsideTheTextArea)
 }
 
 // Wine's multi-line EDIT lays out a long word in time quadratic in its length
-// (30,000 characters took 8.5 s), so this stays at 10,000.
+// (docs/windows.md), so this stays at 10,000.
 TEST_F(SharedProgram, TenThousandCharacterClickIsTimed)
 {
     const std::wstring letters(10'000, L'A');

@@ -507,7 +507,7 @@ void TfpersonalTest::noDisplay()
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(PROGRAM_PATH, {});
-    // Under qemu's emulation of arm64 the start alone took more than ten seconds.
+    // Generous: under qemu's emulation of arm64 the start alone is slow.
     QVERIFY(program.waitForFinished(120'000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
