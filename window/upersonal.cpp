@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImageReader>
 #include <QPixmap>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -265,6 +267,20 @@ Tfpersonal::Tfpersonal(QWidget* parent)
 QLineEdit* Tfpersonal::field(std::size_t index) const
 {
     return static_cast<QLineEdit*>(controls[index]);
+}
+
+// Shift+F10 opens the context menu where the focus is, as the Menu key does
+// and as every desktop and browser honours it; Qt's X11 platform knows only
+// the Menu key. A key the focused control leaves unused comes to its window.
+void Tfpersonal::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier && windowHandle()) {
+        // The Menu key's way: the window hands it to the focused control, at its cursor.
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), event->modifiers());
+        QCoreApplication::sendEvent(windowHandle(), &menu);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 AnsiText Tfpersonal::getPZ(const AnsiText& text)

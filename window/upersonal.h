@@ -15,6 +15,7 @@
 #include "fpersonal.h"
 #include "pruefziffer.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 class Tfpersonal : public QWidget {
@@ -24,6 +25,9 @@ public:
     explicit Tfpersonal(QWidget* parent = nullptr);
 
     static AnsiText getPZ(const AnsiText& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void D22Click();

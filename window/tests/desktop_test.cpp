@@ -92,6 +92,8 @@ private slots:
     void textStandsOutUnderAnyScheme();
     void contextMenusAreGerman_data();
     void contextMenusAreGerman();
+    void shiftF10OpensTheContextMenu_data();
+    void shiftF10OpensTheContextMenu();
     void fieldKeepsTheFirstLine_data();
     void fieldKeepsTheFirstLine();
     void pastedLineBreakLeavesTheResult();
@@ -184,6 +186,37 @@ void DesktopTest::contextMenusAreGerman()
         texts << action->text().remove(u'&');
     QVERIFY2(texts.contains("Alles auswählen\tStrg+A"), qPrintable(texts.join(" | ")));
     QVERIFY2(texts.contains("Einfügen\tStrg+V"), qPrintable(texts.join(" | ")));
+}
+
+void DesktopTest::shiftF10OpensTheContextMenu_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"})
+        QTest::newRow(name) << name;
+}
+
+// The keyboard alone: the focused control's own German menu, as the Menu key opens it.
+void DesktopTest::shiftF10OpensTheContextMenu()
+{
+    QFETCH(QString, name);
+
+    open();
+    QWidget* widget = control(name);
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no menu opened");
+    QVERIFY2(menu->parentWidget() == widget || widget->isAncestorOf(menu->parentWidget()),
+             qPrintable(menu->parentWidget()->objectName()));
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text().remove(u'&');
+    QVERIFY2(texts.contains("Einfügen\tStrg+V"), qPrintable(texts.join(" | ")));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), widget);
 }
 
 void DesktopTest::fieldKeepsTheFirstLine_data()
