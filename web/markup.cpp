@@ -129,6 +129,8 @@ void writeElements(Text& html, std::string_view parent)
             escaped(html, control.accessibleDescription);
             html << "\"";
         }
+        // autocomplete="off" also keeps a browser from restoring what a
+        // control held before a reload: every start shows the defaults.
         if (control.kind == form::Kind::Field) {
             html << " type=\"text\" spellcheck=\"false\" autocomplete=\"off\" value=\"";
             escaped(html, control.text);
@@ -137,7 +139,7 @@ void writeElements(Text& html, std::string_view parent)
         if (control.kind == form::Kind::Button)
             html << " type=\"button\"";
         if (control.kind == form::Kind::TextArea)
-            html << " spellcheck=\"false\"";
+            html << " spellcheck=\"false\" autocomplete=\"off\"";
         html << ">";
         if (control.kind == form::Kind::Label || control.kind == form::Kind::Button)
             escaped(html, control.text);

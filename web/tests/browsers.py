@@ -44,6 +44,9 @@ class SeleniumBrowser:
     def open(self, url):
         self.driver.get(url)
 
+    def reload(self):
+        self.driver.refresh()
+
     @property
     def title(self):
         return self.driver.title
@@ -213,6 +216,9 @@ class Firefox:
 
     def open(self, url):
         self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def reload(self):
+        self.command("browsingContext.reload", {"context": self.context, "wait": "complete"})
 
     @contextlib.contextmanager
     def before_the_pages_scripts(self, source):

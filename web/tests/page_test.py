@@ -462,6 +462,28 @@ class Page(unittest.TestCase):
             self.assertEqual(self.value("Me4").split("\n"), DEFAULT_EXPLANATION, f"click {click}")
         self.assertEqual(self.value("eBKZ"), "T122", "the inputs keep their texts")
 
+    def test_a_reload_shows_the_window_as_it_starts(self):
+        # Typed and pressed as a user does; a browser that restores what its
+        # controls held would bring it back, in fields and explanation alike.
+        for text in ("ZZZZ", "YYYYY", "121212", "313131"):
+            for character in text:
+                self.press(character)
+            self.press("Tab")
+        for character in "1234":
+            self.press(character)
+            self.press("Tab")
+        self.click()
+        self.press("Tab")
+        for character in "Notiz":
+            self.press(character)
+        self.assertEqual(self.value("eBKZ"), "ZZZZ")
+        self.browser.reload()
+        self.browser.js_async(COMPUTES)
+        shown = {name: self.value(name) for name in [*FIELDS, "Me4"]}
+        designed = {name: text for name, _, _, _, _, _, text in DESIGN if name in shown}
+        self.assertEqual(shown, designed)
+        self.assertEqual(self.focus(), ["eBKZ", 0, 4])
+
     def test_a_typed_check_digit_is_overwritten_and_plays_no_part(self):
         self.js("document.getElementById('ePZ2').value = '7'; document.getElementById('Me4').value = 'getippt';")
         self.click()
