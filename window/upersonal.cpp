@@ -26,6 +26,7 @@
 #include "accessibility.h"
 #include "click.h"
 #include "panummer.h"
+#include "placement.h"
 #include "singlelinevalidator.h"
 
 namespace {
@@ -253,8 +254,7 @@ Tfpersonal::Tfpersonal(QWidget* parent)
     for (std::size_t i = 1; i < tabChain.size() && tabChain[i]; ++i)
         setTabOrder(tabChain[i - 1], tabChain[i]);
 
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    placeOnScreen(false);
 
     // Opening the window lands in the first field with its text selected, as Tab would.
     field(form::indexOf("eBKZ"))->setFocus(Qt::TabFocusReason);
@@ -267,6 +267,33 @@ Tfpersonal::Tfpersonal(QWidget* parent)
 QLineEdit* Tfpersonal::field(std::size_t index) const
 {
     return static_cast<QLineEdit*>(controls[index]);
+}
+
+// Centred in the screen's free area where the window fits, as it always has
+// been. Where it does not, the shared rule places its frame, whose size the
+// window manager tells only once the window is on the screen (moveEvent).
+void Tfpersonal::placeOnScreen(bool onlyWhereItDoesNotFit)
+{
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    const bool fits = outer.width() <= area.width() && outer.height() <= area.height();
+    if (fits && !onlyWhereItDoesNotFit) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area));
+    } else if (!fits) {
+        const Place place =
+            placeWindow({area.x(), area.y(), area.width(), area.height()}, outer.width(), outer.height());
+        move(place.left, place.top); // a window's position is its frame's
+    }
+}
+
+void Tfpersonal::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!placedInItsFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        placedInItsFrame = true;
+        placeOnScreen(true);
+    }
 }
 
 // Shift+F10 opens the context menu where the focus is, as the Menu key does

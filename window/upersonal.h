@@ -16,6 +16,7 @@
 #include "pruefziffer.h"
 
 class QKeyEvent;
+class QMoveEvent;
 class QLineEdit;
 
 class Tfpersonal : public QWidget {
@@ -28,10 +29,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void D22Click();
+    void placeOnScreen(bool onlyWhereItDoesNotFit);
     QLineEdit* field(std::size_t index) const;
 
     std::array<QWidget*, form::kControlCount> controls{};
+    bool placedInItsFrame = false;
 };

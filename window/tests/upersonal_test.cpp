@@ -398,11 +398,15 @@ void TfpersonalTest::windowSettings()
     QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              QImage(QStringLiteral(":/icons/personalausweisnummer.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
-    // Where the window asks to be; the platform may still nudge it into the screen.
+    // Where the window asks to be, before it has a frame: centred where it
+    // fits (odd sizes leave half a pixel to round), else its right edge, the
+    // close box's, at the screen's. The offscreen screen, 800 x 600, is too narrow.
     const Tfpersonal unshown;
-    const QPoint offCentre = unshown.geometry().center() - unshown.screen()->availableGeometry().center();
-    // Odd sizes leave half a pixel to round.
-    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    const QRect area = unshown.screen()->availableGeometry();
+    const QRect asked = unshown.geometry();
+    QVERIFY2(asked.width() > area.width() && asked.height() <= area.height(), "the screen is not 800 x 600");
+    QCOMPARE(asked.right(), area.right());
+    QVERIFY2(qAbs(asked.center().y() - area.center().y()) <= 1, qPrintable(QString::number(asked.top())));
 
     QCOMPARE(control("P63")->palette().color(QPalette::Window), QColor(240, 240, 240));
     QCOMPARE(control("P59")->palette().color(QPalette::Window), QColor(Qt::white));
