@@ -35,8 +35,11 @@ void choosePlatform()
 // the command line (-platform) still wins over the one chosen here.
 int& beforeQtStarts(int& argc)
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     choosePlatform();
+    // The layout is in the design's pixels, each drawn as the desktop's scale
+    // asks, rounded to a whole number of device pixels: a 1-pixel line or a
+    // glyph's stem at 1.5 would be smeared over two, so 150 % draws at 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     return argc;
 }
 
