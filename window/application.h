@@ -12,7 +12,7 @@
 // (QT_QPA_PLATFORM or -platform).
 bool displayChosen(int argc, char* argv[]);
 
-// The application title, a layout in pixels whatever the screen's density,
+// The application title, the desktop's scale in whole device pixels,
 // Qt's own texts in German, and for an error that escapes an event handler a
 // message box, its text also said to a screen reader, after which the program
 // goes on.
