@@ -7,6 +7,7 @@
 #include <initguid.h> // before oleacc.h: the annotation service's ids live here
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,11 +17,23 @@
 #include "click.h"
 #include "controlid.h"
 #include "panummer.h"
+#include "placement.h"
 #include "singleline.h"
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"Tfpersonal";
+// A fixed frame with the system menu and its close box alone.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+
+// The frame around the designed 905 x 363 pixels of client area.
+SIZE frameSize()
+{
+    RECT frame{0, 0, form::kWindow.width, form::kWindow.height};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
 // Sent to the window by a control that assistive technology asks for its
 // accessible object, before the control answers.
 constexpr UINT kAskedForAccessibleObject = WM_APP;
@@ -295,22 +308,16 @@ Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast, Annot
 
     takeColours();
 
-    // A fixed frame with the system menu and its close box alone, sized so
-    // that the client area is the designed 905 x 363 pixels, centred in the
-    // work area.
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
-    RECT frame{0, 0, form::kWindow.width, form::kWindow.height};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    // In the work area as every window places itself (placement.h).
     RECT workArea{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = workArea.left + (workArea.right - workArea.left - width) / 2;
-    const int top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
+    const SIZE size = frameSize();
+    const Place place = placeWindow(
+        {workArea.left, workArea.top, workArea.right - workArea.left, workArea.bottom - workArea.top}, size.cx,
+        size.cy);
 
-    window = CreateWindowExW(exStyle, kWindowClass, windowsText(form::kWindow.caption).c_str(), style,
-                             left, top, width, height, nullptr, nullptr, instance, this);
+    window = CreateWindowExW(kWindowExStyle, kWindowClass, windowsText(form::kWindow.caption).c_str(), kWindowStyle,
+                             place.left, place.top, size.cx, size.cy, nullptr, nullptr, instance, this);
     if (!window)
         return;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(form::kWindow.font)]),
@@ -515,6 +522,16 @@ void Tfpersonal::D22Click()
 
 LRESULT CALLBACK Tfpersonal::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // On a screen smaller than the window Windows would shrink it to the
+    // screen, cutting the layout; it keeps its size, and first of all while
+    // it is made, before it knows its form.
+    if (message == WM_GETMINMAXINFO) {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        const SIZE size = frameSize();
+        limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, size.cx);
+        limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, size.cy);
+        return 0;
+    }
     if (message == WM_NCCREATE) {
         auto* form = static_cast<Tfpersonal*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->window = hwnd;
