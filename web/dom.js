@@ -34,13 +34,11 @@ mergeInto(LibraryManager.library, {
         if (element.tagName === 'TEXTAREA')
             element.setSelectionRange(0, 0);
     },
-    // Chromium tells a screen reader of a live region only when its text
-    // changed: the same text again ends in a no-break space, which is not said.
+    // Said as page-start.js says the page's own texts.
     domAnnounce__deps: ['$utf16Decoder'],
     domAnnounce: function(id, text, length) {
-        const region = document.getElementById(UTF8ToString(id));
         const said = utf16Decoder.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length));
-        region.textContent = region.textContent === said ? said + '\u00a0' : said;
+        document.getElementById(UTF8ToString(id)).dispatchEvent(new CustomEvent('announce', {detail: said}));
     },
     $utf16Decoder: "new TextDecoder('utf-16le')",
 });

@@ -23,6 +23,13 @@
 
 namespace {
 
+// What the page says where it cannot compute, where the explanation goes:
+// in a browser that runs no script, and in one that runs no WebAssembly.
+constexpr std::string_view kNeedsScripts =
+    "Diese Seite braucht JavaScript, um die Prüfziffern zu berechnen. Sie sendet nichts und speichert nichts.";
+constexpr std::u16string_view kNeedsWebAssembly =
+    u"Die Prüfziffern können nicht berechnet werden: Dieser Browser führt kein WebAssembly aus.";
+constexpr std::string_view kNeedsScriptsId = "ohneSkript";
 
 class Text {
 public:
@@ -172,6 +179,21 @@ void writeStyle(Text& style)
     style << " }\n"
              "#P6 textarea { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
              " overflow-wrap: break-word }\n";
+    // Over the explanation, as the explanation's own text.
+    const std::size_t explanation = form::indexOf("Me4");
+    int left = 0;
+    int top = 0;
+    for (std::size_t i = explanation; i < form::kControlCount; i = form::parentIndex(form::kControls[i])) {
+        left += form::kControls[i].left;
+        top += form::kControls[i].top;
+    }
+    const form::Font& explanationFont = form::font(form::kControls[explanation].font);
+    style << "#" << kNeedsScriptsId << " { position: absolute; margin: 0; left: " << left << "px; top: " << top
+          << "px; width: " << form::kControls[explanation].width << "px; font: " << explanationFont.pixels << "px/"
+          << explanationFont.lineHeight << "px " << form::kFontFamily << ", \"" << form::kFallbackFontFamily
+          << "\", sans-serif; color: ";
+    css(style, explanationFont.colour);
+    style << " }\n";
     for (const form::Control& control : form::kControls) {
         const form::Font& font = form::font(control.font);
         style << "#" << control.name << " { left: " << control.left << "px; top: " << control.top
@@ -222,6 +244,11 @@ void writeFormScript(Text& script)
     jsString(script, kFieldTextEnds);
     script << ", byteOrderMark: ";
     jsString(script, std::u16string_view(&kByteOrderMark, 1));
+    script << ", checkDigitFields: [";
+    for (const std::size_t field : form::kCheckDigitFields)
+        script << (field == form::kCheckDigitFields[0] ? "'" : ", '") << form::kControls[field].name << "'";
+    script << "], explanation: 'Me4', announcement: '" << form::kAnnouncement << "', needsWebAssembly: ";
+    jsString(script, kNeedsWebAssembly);
     script << "};\n";
 }
 
@@ -248,7 +275,10 @@ int main(int argc, char* argv[])
     escaped(elements, form::kWindow.caption);
     elements << "</h1>";
     writeElements(elements, "");
-    elements << "<div id=\"" << form::kAnnouncement << "\" role=\"status\" class=\"unseen\"></div></main>";
+    elements << "<div id=\"" << form::kAnnouncement << "\" role=\"status\" class=\"unseen\"></div>";
+    elements << "<noscript><p id=\"" << kNeedsScriptsId << "\">";
+    escaped(elements, kNeedsScripts);
+    elements << "</p></noscript></main>";
     Text style;
     writeStyle(style);
     Text script;

@@ -7,6 +7,7 @@
 // press of the button kept until the window's click is bound (dom.js).
 // pageForm is the form's part of this, written when the page is built
 // (markup.cpp).
+
 (() => {
     // What a field keeps of a text that arrives in it, by the rule of every
     // window: up to the first character that ends a line (singleline.h). A
@@ -71,6 +72,16 @@
     first.select();
     performance.mark('types');
 
+    // Tells a screen reader without moving the focus: the page's own texts,
+    // and the window's runtime's, which it sends as an event (dom.js).
+    // Chromium tells of a live region only when its text changed: the same
+    // text again ends in a no-break space, which is not said.
+    const region = document.getElementById(pageForm.announcement);
+    const announce = said => {
+        region.textContent = region.textContent === said ? said + '\u00a0' : said;
+    };
+    region.addEventListener('announce', event => announce(event.detail));
+
     // Every press is kept until the window's runtime hands its click over
     // (dom.js); the presses so far then get their results, in order, and
     // performance's mark tells a benchmark that the button computes.
@@ -91,6 +102,21 @@
     // keystroke waits for none of it. The policy admits the script by its
     // hash, as it admits this one.
     document.addEventListener('DOMContentLoaded', () => setTimeout(() => {
+        // A browser without WebAssembly (switched off, or never had it):
+        // every press says so where the explanation goes, with no digits.
+        if (typeof WebAssembly !== 'object') {
+            click = () => {
+                for (const id of pageForm.checkDigitFields)
+                    document.getElementById(id).value = '';
+                const explanation = document.getElementById(pageForm.explanation);
+                explanation.value = pageForm.needsWebAssembly;
+                explanation.setSelectionRange(0, 0);
+                announce(pageForm.needsWebAssembly);
+            };
+            for (; pressed > 0; --pressed)
+                click();
+            return;
+        }
         const carried = document.getElementById('runtime');
         gunzip(carried.textContent).text().then(text => {
             const runtime = document.createElement('script');

@@ -311,6 +311,43 @@ class Page(unittest.TestCase):
         self.assertEqual(self.announced(), ["status", "Prüfziffern: 4, 5, 9, 4"])
         self.assertEqual(self.focus()[0], "eBKZ")
 
+    @unittest.skipIf(ENGINE == "webkit", "WebKit's driver runs no script before the page's")
+    def test_without_webassembly_a_press_says_why_and_gives_no_digits(self):
+        # As in a browser whose WebAssembly is switched off: it has no such object.
+        with self.browser.before_the_pages_scripts("delete globalThis.WebAssembly;"):
+            self.browser.open(PAGE.as_uri())
+        self.js("document.getElementById('ePZ2').value = '7'")
+        self.click()
+        said = "Die Prüfziffern können nicht berechnet werden: Dieser Browser führt kein WebAssembly aus."
+        self.assertEqual(self.browser.js_async("""
+            const read = () => document.getElementById('Me4').value ? done(document.getElementById('Me4').value)
+                                                                    : setTimeout(read, 10);
+            read();"""), said)
+        self.assertEqual(self.check_digits(), ["", "", "", ""])
+        self.assertEqual(self.announced(), ["status", said])
+        self.click()
+        self.assertEqual(self.js("return document.getElementById('Ansage').textContent"), said + "\u00a0",
+                         "said again, as new")
+        self.assertEqual(self.focus()[0], "D22")
+
+    @only_chromium
+    def test_without_scripts_the_page_says_that_it_needs_them(self):
+        self.browser.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.browser.open(PAGE.as_uri())
+            shown = self.browser.cdp("Runtime.evaluate", {"returnByValue": True, "expression": """
+                (() => { const line = document.getElementById('ohneSkript');
+                         const box = line && line.getBoundingClientRect();
+                         return line && [line.textContent, box.x, box.y, box.width, box.height > 0]; })()"""})
+        finally:
+            self.browser.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
+        # Where the explanation goes: Me4 at 352, 97 in the window, 553 wide.
+        self.assertEqual(shown["result"]["value"],
+                         ["Diese Seite braucht JavaScript, um die Prüfziffern zu berechnen. "
+                          "Sie sendet nichts und speichert nichts.", 352, 97, 553, True])
+        self.open()
+        self.assertIsNone(self.js("return document.getElementById('ohneSkript')"), "with scripts it is not there")
+
     def test_tab_follows_the_designed_order_and_selects_each_field(self):
         self.js("document.getElementById('ePZ3').value = '3'")
         for name in ("E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4"):
