@@ -31,6 +31,8 @@ ROWS += [
     ("byte-order mark in front", "\ufeffT122"),
     ("byte-order mark within", "T1\ufeff22"),
     ("no-break space", "T\u00a0122"),
+    # A blank counts -23: the serial number sums to -120, whose last digit is 0.
+    ("blank in front", " 122"),
     ("euro", "€122"),
     ("u umlaut", "ü122"),
     ("sharp s", "ß122"),
@@ -82,8 +84,10 @@ def weight(i):
     return (7, 3, 1)[i % 3]
 
 
+# The remainder with the sum's sign, as a decimal text: zero is "0", never "-0".
 def digit(total):
-    return ("-" if total < 0 else "") + str(abs(total) % 10)
+    remainder = abs(total) % 10
+    return ("-" if total < 0 and remainder else "") + str(remainder)
 
 
 def check_digit(data):

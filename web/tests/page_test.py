@@ -191,7 +191,8 @@ def check_digit(text):
     digits at their value, any other character at its code page 1252 byte minus 55."""
     total = sum((int(c) if c.isdigit() else c.encode("cp1252")[0] - 55) * (7, 3, 1)[i % 3]
                 for i, c in enumerate(text))
-    return ("-" if total < 0 else "") + str(abs(total) % 10)
+    remainder = abs(total) % 10  # with the sum's sign; zero is "0", never "-0"
+    return ("-" if total < 0 and remainder else "") + str(remainder)
 
 
 # The page's mark once its button computes.
