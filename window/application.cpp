@@ -4,12 +4,10 @@
 #include "application.h"
 
 #include <QLibraryInfo>
-#include <QMessageBox>
 
 #include <cstring>
 
 #include "accessibility.h"
-#include "errors.h"
 
 namespace {
 
@@ -70,21 +68,3 @@ Application::Application(int& argc, char* argv[])
         installTranslator(&qtTexts);
 }
 
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        const std::u16string_view message = currentErrorMessage();
-        showError(QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
-    }
-    return false;
-}
-
-void Application::showError(const QString& message)
-{
-    // Said before the box opens, which waits until it is closed; as a click's result is.
-    if (QWidget* window = activeWindow())
-        announce(window, message);
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
-}

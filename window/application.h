@@ -12,18 +12,12 @@
 // (QT_QPA_PLATFORM or -platform).
 bool displayChosen(int argc, char* argv[]);
 
-// The application title, the desktop's scale in whole device pixels,
-// Qt's own texts in German, and for an error that escapes an event handler a
-// message box, its text also said to a screen reader, after which the program
-// goes on.
+// The application title, the desktop's scale in whole device pixels, and
+// Qt's own texts in German.
 class Application : public QApplication {
 public:
     Application(int& argc, char* argv[]);
 
-    bool notify(QObject* receiver, QEvent* event) override;
-
 private:
-    void showError(const QString& message);
-
     QTranslator qtTexts;
 };

@@ -3,6 +3,7 @@
 
 #include "upersonal.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +26,7 @@
 #include <string_view>
 
 #include "accessibility.h"
-#include "click.h"
+#include "errors.h"
 #include "panummer.h"
 #include "placement.h"
 #include "singlelinevalidator.h"
@@ -227,8 +229,9 @@ QWidget* createControl(const form::Control& control, QWidget* parent)
 
 } // namespace
 
-Tfpersonal::Tfpersonal(QWidget* parent)
+Tfpersonal::Tfpersonal(Computation computation, QWidget* parent)
     : QWidget(parent)
+    , computation(computation)
 {
     setObjectName(fromUtf8(form::kWindow.name));
     setWindowTitle(fromUtf8(form::kWindow.caption));
@@ -315,16 +318,25 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
     return ::getPZ(text);
 }
 
+// An error is shown here, in German, and the window goes on: Qt's own
+// frames, built without exceptions, must never see one.
 void Tfpersonal::D22Click()
 {
-    // The texts stay here while the click reads them: a field's text() may be a new string each time.
-    std::array<QString, form::kClickFields.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = field(form::kClickFields[i])->text();
-    const ClickResult result = getClickResult(utf16(texts[0]), utf16(texts[1]), utf16(texts[2]), utf16(texts[3]));
-    for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
-        field(form::kCheckDigitFields[i])->setText(fromUtf16(result.checkDigits[i]));
-    showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]),
-                    fromUtf16(joinLines(result.explanation, u"\n")));
-    announce(this, fromUtf16(result.announcement));
+    try {
+        // The texts stay here while the click reads them: a field's text() may be a new string each time.
+        std::array<QString, form::kClickFields.size()> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = field(form::kClickFields[i])->text();
+        const ClickResult result = computation(utf16(texts[0]), utf16(texts[1]), utf16(texts[2]), utf16(texts[3]));
+        for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
+            field(form::kCheckDigitFields[i])->setText(fromUtf16(result.checkDigits[i]));
+        showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]),
+                        fromUtf16(joinLines(result.explanation, u"\n")));
+        announce(this, fromUtf16(result.announcement));
+    } catch (...) {
+        const QString message = fromUtf16(currentErrorMessage());
+        // Said before the box opens, which waits until it is closed; as a click's result is.
+        announce(this, message);
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+    }
 }

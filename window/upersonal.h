@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 
+#include "click.h"
 #include "fpersonal.h"
 #include "pruefziffer.h"
 
@@ -23,7 +24,11 @@ class Tfpersonal : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tfpersonal(QWidget* parent = nullptr);
+    // What the click computes; a test may make it fail.
+    using Computation = ClickResult (*)(std::u16string_view BKZ, std::u16string_view AWN,
+                                        std::u16string_view GebDat, std::u16string_view GuelDat);
+
+    explicit Tfpersonal(Computation computation = getClickResult, QWidget* parent = nullptr);
 
     static AnsiText getPZ(const AnsiText& text);
 
@@ -36,6 +41,7 @@ private:
     void placeOnScreen(bool onlyWhereItDoesNotFit);
     QLineEdit* field(std::size_t index) const;
 
+    Computation computation;
     std::array<QWidget*, form::kControlCount> controls{};
     bool placedInItsFrame = false;
 };

@@ -36,16 +36,11 @@ void recordWhatIsSaid(QAccessibleEvent* event)
 #endif
 }
 
-// Makes the press of the button it watches fail, as a click whose handler throws.
-class FailingPress : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease)
-            throw std::bad_alloc();
-        return false;
-    }
-};
+// A click whose computation runs out of memory.
+ClickResult failing(std::u16string_view, std::u16string_view, std::u16string_view, std::u16string_view)
+{
+    throw std::bad_alloc();
+}
 
 } // namespace
 
@@ -110,14 +105,16 @@ void AnnouncementTest::clickIsSaid()
     QFETCH(bool, fails);
     QFETCH(QString, sentence);
 
+    if (fails) {
+        close();
+        open(failing);
+    }
     const QStringList names{"eBKZ", "E12", "E10", "E11"};
     for (qsizetype i = 0; i < names.size(); ++i)
         control<QLineEdit>(names[i])->setText(fields[i]);
     auto* button = control<QPushButton>("D22");
     button->setFocus(Qt::TabFocusReason);
-    FailingPress failing;
     if (fails) {
-        button->installEventFilter(&failing);
         QTimer::singleShot(0, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box->accept();

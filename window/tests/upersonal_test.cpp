@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <new>
+#include <utility>
 #include <stdexcept>
 
 #include "application.h"
@@ -37,25 +38,16 @@ const QStringList kDefaultExplanation{
     QStringLiteral("PZ = 4"),
 };
 
-// Throws from its event handler, as a failing click handler would.
-class ThrowingWidget : public QWidget {
-public:
-    explicit ThrowingWidget(void (*raise)())
-        : raise(raise)
-    {
-    }
+// The click's computation, failing once as raiseOnce says, then as ever.
+void (*raiseOnce)() = nullptr;
 
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::User)
-            raise();
-        return QWidget::event(event);
-    }
-
-private:
-    void (*raise)();
-};
+ClickResult failingOnce(std::u16string_view BKZ, std::u16string_view AWN, std::u16string_view GebDat,
+                        std::u16string_view GuelDat)
+{
+    if (const auto raise = std::exchange(raiseOnce, nullptr))
+        raise();
+    return getClickResult(BKZ, AWN, GebDat, GuelDat);
+}
 
 } // namespace
 
@@ -481,6 +473,8 @@ void TfpersonalTest::escapedExceptionIsShownAndTheProgramGoesOn()
     QFETCH(Raise, raise);
     QFETCH(QString, shown);
 
+    close();
+    open(failingOnce);
     QString title;
     QString message;
     QTimer::singleShot(0, [&] {
@@ -491,12 +485,11 @@ void TfpersonalTest::escapedExceptionIsShownAndTheProgramGoesOn()
         message = box->text();
         box->accept();
     });
-
-    ThrowingWidget thrower(raise);
-    QEvent event(QEvent::User);
-    QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
+    raiseOnce = raise;
+    click();
     QCOMPARE(title, "Personalausweisnummer");
     QCOMPARE(message, shown);
+    QCOMPARE(text("ePZ4"), "");
 
     click();
     QCOMPARE(text("ePZ4"), "4");

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-void WindowFixture::open()
+void WindowFixture::open(Tfpersonal::Computation computation)
 {
-    window = std::make_unique<Tfpersonal>();
+    window = std::make_unique<Tfpersonal>(computation);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))

@@ -14,7 +14,7 @@
 class WindowFixture {
 protected:
     // Shows a new window and waits until it is active, as after start-up.
-    void open();
+    void open(Tfpersonal::Computation computation = getClickResult);
     void close();
 
     // A control that must exist; a missing one ends the test run.
