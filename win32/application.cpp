@@ -16,12 +16,17 @@ void showError(HWND owner, std::u16string_view message)
 
 int runMessageLoop(HWND window)
 {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Closing the window destroys it while a message is dispatched; the loop
+    // then ends here, its owner, and no quit is posted for anyone else's.
+    MSG message{};
+    while (IsWindow(window)) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0)
+            return got == 0 ? static_cast<int>(message.wParam) : 1;
         if (!IsDialogMessageW(window, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
     }
-    return static_cast<int>(message.wParam);
+    return 0;
 }

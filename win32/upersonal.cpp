@@ -251,8 +251,14 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         tellWindowOfAccessibleObjectAsked(edit);
     const WNDPROC standard = ownProc(edit);
     const bool multiLine = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE) != 0;
-    if (!multiLine)
-        return insertIntoField(edit, standard, message, wParam, lParam);
+    if (!multiLine) {
+        // A text's copy may fail for want of memory: said as a click's error
+        // is, and never through the system's frames that called this.
+        LRESULT result = 0;
+        runShowingErrors(GetAncestor(edit, GA_ROOT),
+                         [&] { result = insertIntoField(edit, standard, message, wParam, lParam); });
+        return result;
+    }
     LRESULT code = CallWindowProcW(standard, edit, message, wParam, lParam);
     if (message == WM_GETDLGCODE) {
         const auto* key = reinterpret_cast<const MSG*>(lParam);
@@ -594,9 +600,6 @@ LRESULT Tfpersonal::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (message == kAskedForAccessibleObject)
             return 0;
         break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -132,10 +132,6 @@ protected:
     {
         form.reset();
         RecordingAnnotations::current = nullptr;
-        // The WM_QUIT the closed window leaves would end the next test's message box at once.
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
     }
 
     HWND window(std::string_view name) const

@@ -96,11 +96,8 @@ class ErrorDisplay : public ::testing::TestWithParam<EscapedError> {};
 TEST_P(ErrorDisplay, ShowsAnEscapedExceptionAndGoesOn)
 {
     MessageBoxCloser box;
-    bool after = false;
-    runShowingErrors(nullptr, GetParam().raise);
-    after = true;
+    runShowingErrors(nullptr, GetParam().raise); // noexcept: an exception that escaped would end the test
     EXPECT_EQ(box.shown(), GetParam().shown) << "a message box titled Personalausweisnummer";
-    EXPECT_TRUE(after);
 }
 
 // Heard as a screen reader hears it, through an out-of-context hook; in the
@@ -112,8 +109,7 @@ void CALLBACK recordLiveRegionEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LON
     liveRegionEvents.push_back(window);
 }
 
-// Dispatches what waits; a WM_QUIT left by a window closed earlier is dropped,
-// as it would end the next message box at once.
+// Dispatches what waits.
 void pumpMessages()
 {
     MSG message;
@@ -150,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(Exceptions, ErrorDisplay, ::testing::Values(
     // Never the exception's own English text.
     EscapedError{"AnyOther", [] { throw std::runtime_error("Kein Speicher"); }, L"Unbekannter Fehler."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The message loop's owner ends it: a window destroyed, as its owner's
+// destructor destroys it, leaves no quit behind for the thread's next loop.
+TEST(Window, DestroyedPostsNoQuit)
+{
+    {
+        Tfpersonal form(GetModuleHandleW(nullptr));
+        ASSERT_TRUE(form.handle());
+    }
+    MSG quit;
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
 
 // Asking for help (F1) reaches the window with its help context, 118, and
 // since the program names no help file nothing else happens.

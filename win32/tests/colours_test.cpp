@@ -71,10 +71,6 @@ protected:
     {
         delete form;
         form = nullptr;
-        // Closing the window asks the message loop to end; here there is none,
-        // and a later message box would end at once.
-        MSG quit;
-        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         SetSysColors(2, kElements, saved);
     }
     void SetUp() override { ASSERT_TRUE(form->handle()); }
