@@ -244,7 +244,6 @@ Tfpersonal::Tfpersonal(Computation computation, QWidget* parent)
     setFont(verdana(form::kWindow.font));
 
     std::array<QWidget*, form::kControlCount> tabChain{};
-    auto* singleLine = new SingleLineValidator(this);
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& control = form::kControls[i];
         const std::size_t holder = form::parentIndex(control);
@@ -252,7 +251,7 @@ Tfpersonal::Tfpersonal(Computation computation, QWidget* parent)
         if (control.tabPosition >= 0)
             tabChain[static_cast<std::size_t>(control.tabPosition)] = controls[i];
         if (auto* field = qobject_cast<QLineEdit*>(controls[i]))
-            field->setValidator(singleLine);
+            field->setValidator(new SingleLineValidator(field));
     }
     for (std::size_t i = 1; i < tabChain.size() && tabChain[i]; ++i)
         setTabOrder(tabChain[i - 1], tabChain[i]);

@@ -78,7 +78,7 @@ double drawnContrast(const QImage& image, const QRect& area)
     return highest;
 }
 
-enum class Arrival { Paste, Drop, InputMethod, SetText };
+enum class Arrival { Paste, Drop, InputMethod, SetText, Typed };
 
 } // namespace
 
@@ -242,6 +242,15 @@ void DesktopTest::fieldKeepsTheFirstLine_data()
     QTest::newRow("drop") << "eBKZ" << Arrival::Drop << "AB" << 0 << "T1\r\n22" << "ABT1";
     QTest::newRow("input method") << "eBKZ" << Arrival::InputMethod << "AB" << 2 << "T1\n22" << "ABT1";
     QTest::newRow("set") << "eBKZ" << Arrival::SetText << "AB" << 2 << "T122\n00129" << "T122";
+    // A byte-order mark in front of what arrives, however it comes, goes; one within stays.
+    const QString mark(QChar(0xFEFF));
+    QTest::newRow("mark pasted in front") << "eBKZ" << Arrival::Paste << "" << 0 << mark + "T122" << "T122";
+    QTest::newRow("mark pasted within") << "eBKZ" << Arrival::Paste << "" << 0 << "T1" + mark + "22" << "T1" + mark + "22";
+    QTest::newRow("mark dropped in front") << "eBKZ" << Arrival::Drop << "AB" << 0 << mark + "T1" << "ABT1";
+    QTest::newRow("mark from an input method") << "eBKZ" << Arrival::InputMethod << "AB" << 1 << mark + "T1" << "AT1B";
+    QTest::newRow("mark set in front") << "eBKZ" << Arrival::SetText << "AB" << 2 << mark + "T122" << "T122";
+    QTest::newRow("mark set within") << "eBKZ" << Arrival::SetText << "" << 0 << "T1" + mark + "22" << "T1" + mark + "22";
+    QTest::newRow("mark typed") << "eBKZ" << Arrival::Typed << "AB" << 1 << mark << "AB";
     // The other fields keep one line the same way.
     for (const char* other : {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
         QTest::addRow("CR LF into %s", other) << other << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
@@ -285,6 +294,12 @@ void DesktopTest::fieldKeepsTheFirstLine()
     case Arrival::SetText:
         field->setText(arriving);
         break;
+    case Arrival::Typed: {
+        // A key that types a character of its own, as a keyboard layout or compose gives it.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, arriving);
+        QApplication::sendEvent(field, &press);
+        break;
+    }
     }
     QCOMPARE(field->text(), kept);
 }
