@@ -152,6 +152,7 @@ DROPS = [
     ("behind the text", "ABCD", "right", "T122\r\n00129", "ABCDT122"),
     ("before the text", "ABCD", "left", "T122\n00129", "T122ABCD"),
     ("no break", "ABCD", "right", "T122", "ABCDT122"),
+    ("byte-order mark in front", "AB", "right", "\ufeffT1", "ABT1"),
 ]
 
 
@@ -461,6 +462,20 @@ class Page(unittest.TestCase):
         for character in "T12\u2028\u2029\u0085X":
             self.press(character)
         self.assertEqual(self.value("eBKZ"), "T12X")
+
+    def test_a_byte_order_mark_typed_or_set_in_front_goes(self):
+        self.js("""const field = document.getElementById('eBKZ'); field.value = 'AB'; field.focus();
+                   field.setSelectionRange(1, 1);
+                   document.documentElement.dataset.typed = '';
+                   field.addEventListener('beforeinput', e => document.documentElement.dataset.typed += e.data,
+                                          {once: true});""")
+        self.press("\ufeff")
+        self.assertEqual(self.js("return document.documentElement.dataset.typed"), "\ufeff", "the key arrived")
+        self.assertEqual(self.value("eBKZ"), "AB", "typed")
+        # As a screen reader sets a text: the value, then the input event.
+        self.js("""const field = document.getElementById('eBKZ'); field.value = '\\ufeffT122';
+                   field.dispatchEvent(new Event('input', {bubbles: true}));""")
+        self.assertEqual(self.value("eBKZ"), "T122", "set")
 
     @unittest.skipIf(ENGINE == "webkit", "WebKit's fields hold too little to run short of memory")
     def test_a_click_short_of_memory_says_so_and_the_next_click_computes(self):

@@ -470,6 +470,43 @@ TEST_F(SharedProgram, EveryWayIntoAFieldKeepsTheFirstLine)
     EXPECT_EQ(RunningProgram::text(field), L"T122");
 }
 
+// A byte-order mark in front of what arrives goes, whichever way it comes.
+struct MarkArrival {
+    const char* name;
+    void (*arrive)(HWND field);
+    const wchar_t* kept;
+};
+
+void PrintTo(const MarkArrival& arrival, std::ostream* os)
+{
+    *os << arrival.name;
+}
+
+class MarkInFront : public SharedProgram, public ::testing::WithParamInterface<MarkArrival> {};
+
+TEST_P(MarkInFront, Goes)
+{
+    const HWND field = control("eBKZ");
+    RunningProgram::setText(field, L"AB");
+    SendMessageW(field, EM_SETSEL, 1, 1);
+    GetParam().arrive(field);
+    EXPECT_EQ(RunningProgram::text(field), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, MarkInFront, ::testing::Values(
+    MarkArrival{"Set", [](HWND field) { RunningProgram::setText(field, L"\uFEFFT122"); }, L"T122"},
+    MarkArrival{"ReplacingTheSelection",
+                [](HWND field) { SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\uFEFFT1")); },
+                L"AT1B"},
+    MarkArrival{"Typed", [](HWND field) { SendMessageW(field, WM_CHAR, 0xFEFF, 0); }, L"AB"},
+    MarkArrival{"Pasted",
+                [](HWND field) {
+                    RunningProgram::putOnClipboard(L"\uFEFFT1");
+                    SendMessageW(field, WM_PASTE, 0, 0);
+                },
+                L"AT1B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SharedProgram, LongSerialNumberWrapsInsideTheTextArea)
 {
     const std::wstring letters(90, L'A');
