@@ -161,6 +161,8 @@ inline constexpr Control kControls[] = {
 };
 
 inline constexpr std::size_t kControlCount = std::size(kControls);
+// The fields, the button and the explanation.
+inline constexpr int kTabStops = 10;
 
 // Where the window tells a screen reader the result of a click, without
 // moving the focus: an element that shows nothing of what it says.
@@ -230,7 +232,35 @@ constexpr bool eachOnce(Member member, int count)
 
 static_assert(parentsComeFirst(), "a control's parent is a panel of an earlier row");
 static_assert(eachOnce(&Control::number, static_cast<int>(kControlCount)), "every control is declared once");
-static_assert(eachOnce(&Control::tabPosition, 10), "the Tab chain has ten stops, each once");
+static_assert(eachOnce(&Control::tabPosition, kTabStops), "the Tab chain has its stops, each once");
+
+} // namespace checks
+
+// The controls Tab stops at, in the order it takes them: every front-end goes
+// along this, the first field first.
+inline constexpr auto kTabChain = [] {
+    std::array<std::size_t, kTabStops> chain{};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].tabPosition >= 0)
+            chain[static_cast<std::size_t>(kControls[i].tabPosition)] = i;
+    }
+    return chain;
+}();
+
+// Whether the control of row held is the control of row holder or stands in it, at any depth.
+constexpr bool holds(std::size_t holder, std::size_t held)
+{
+    for (std::size_t i = held; i < kControlCount; i = parentIndex(kControls[i])) {
+        if (i == holder)
+            return true;
+    }
+    return false;
+}
+
+namespace checks {
+
+static_assert(kTabChain.front() == indexOf("eBKZ"), "Tab starts in the first field");
+static_assert(holds(indexOf("P6"), indexOf("Me4")) && !holds(indexOf("P59"), indexOf("Me4")));
 
 } // namespace checks
 

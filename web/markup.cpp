@@ -85,12 +85,12 @@ std::string_view tag(form::Kind kind)
 // The first place along the Tab chain of the control or of one it holds.
 int firstTabPosition(const form::Control& control)
 {
-    int first = control.tabPosition >= 0 ? control.tabPosition : INT_MAX;
-    for (const form::Control& held : form::kControls) {
-        if (held.parent == control.name)
-            first = std::min(first, firstTabPosition(held));
+    const std::size_t holder = static_cast<std::size_t>(&control - form::kControls);
+    for (std::size_t position = 0; position < form::kTabChain.size(); ++position) {
+        if (form::holds(holder, form::kTabChain[position]))
+            return static_cast<int>(position);
     }
-    return first;
+    return INT_MAX;
 }
 
 // The controls within a parent in the order Tab goes, since the browser's
@@ -237,7 +237,7 @@ const form::Control& firstOf(bool (*wanted)(const form::Control&))
 
 void writeFormScript(Text& script)
 {
-    const form::Control& firstField = firstOf([](const form::Control& c) { return c.tabPosition == 0; });
+    const form::Control& firstField = form::kControls[form::kTabChain.front()];
     const form::Control& button = firstOf([](const form::Control& c) { return c.kind == form::Kind::Button; });
     script << "const pageForm = {firstField: '" << firstField.name << "', button: '" << button.name
            << "', fields: '" << form::kControls[form::kClickFields[0]].parent << "', fieldTextEnds: ";

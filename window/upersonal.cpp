@@ -243,18 +243,15 @@ Tfpersonal::Tfpersonal(Computation computation, QWidget* parent)
     setPalette(designPalette());
     setFont(verdana(form::kWindow.font));
 
-    std::array<QWidget*, form::kControlCount> tabChain{};
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& control = form::kControls[i];
         const std::size_t holder = form::parentIndex(control);
         controls[i] = createControl(control, holder < i ? controls[holder] : this);
-        if (control.tabPosition >= 0)
-            tabChain[static_cast<std::size_t>(control.tabPosition)] = controls[i];
         if (auto* field = qobject_cast<QLineEdit*>(controls[i]))
             field->setValidator(new SingleLineValidator(field));
     }
-    for (std::size_t i = 1; i < tabChain.size() && tabChain[i]; ++i)
-        setTabOrder(tabChain[i - 1], tabChain[i]);
+    for (std::size_t i = 1; i < form::kTabChain.size(); ++i)
+        setTabOrder(controls[form::kTabChain[i - 1]], controls[form::kTabChain[i]]);
 
     placeOnScreen(false);
 
