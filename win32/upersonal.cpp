@@ -401,12 +401,8 @@ void Tfpersonal::createControls(HINSTANCE instance)
         if (form::kControls[i].tabPosition < 0)
             order[created++] = i;
     }
-    for (int position = 0; created < order.size(); ++position) {
-        for (std::size_t i = 0; i < form::kControlCount; ++i) {
-            if (form::kControls[i].tabPosition == position)
-                order[created++] = i;
-        }
-    }
+    for (const std::size_t stop : form::kTabChain)
+        order[created++] = stop;
 
     const HDC screen = GetDC(nullptr); // measures the captions
     for (const std::size_t i : order) {
