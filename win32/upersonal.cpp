@@ -92,12 +92,38 @@ std::u16string keptText(const wchar_t* text)
     return std::u16string(firstLine(reinterpret_cast<const char16_t*>(text)));
 }
 
+// A field shows the start of its text, as on Linux and in the page: scrolled
+// to its start, then only as far as the caret needs. Left to the edit control,
+// a short text pasted over a long one stays scrolled as the long one was.
+void showTheStart(HWND field, WNDPROC standard)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    CallWindowProcW(standard, field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    CallWindowProcW(standard, field, EM_SETSEL, 0, 0);
+    CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
+    CallWindowProcW(standard, field, EM_SETSEL, start, end);
+    CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
+}
+
 // Each of a field's ways in keeps what the rule keeps: the clipboard, a
 // program or a screen reader replacing the selection or setting the text,
-// and a control character typed (Ctrl+J, Ctrl+K, Ctrl+L).
+// and a control character typed (Ctrl+J, Ctrl+K, Ctrl+L). Selecting the
+// whole text, as Tab does, puts the caret at its start, where the view stays.
 LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case EM_SETSEL: {
+        // The dialog manager asks for the whole text as (0, -1) or (0, its length).
+        const int length = GetWindowTextLengthW(field);
+        const auto end = static_cast<int>(lParam);
+        if (wParam == 0 && length > 0 && (end == -1 || end >= length)) {
+            const LRESULT result = CallWindowProcW(standard, field, EM_SETSEL, length, 0);
+            CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
+            return result;
+        }
+        break;
+    }
     case WM_PASTE: {
         if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(field))
             return 0;
@@ -109,13 +135,19 @@ LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wPara
             }
         }
         CloseClipboard();
-        return CallWindowProcW(standard, field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
+        const LRESULT result =
+            CallWindowProcW(standard, field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
+        showTheStart(field, standard);
+        return result;
     }
     case EM_REPLACESEL:
     case WM_SETTEXT:
         if (lParam) {
             const std::u16string text = keptText(reinterpret_cast<const wchar_t*>(lParam));
-            return CallWindowProcW(standard, field, message, wParam, reinterpret_cast<LPARAM>(wide(text)));
+            const LRESULT result =
+                CallWindowProcW(standard, field, message, wParam, reinterpret_cast<LPARAM>(wide(text)));
+            showTheStart(field, standard);
+            return result;
         }
         break;
     case WM_CHAR: {

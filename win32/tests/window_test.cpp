@@ -601,6 +601,38 @@ TEST_F(FreshProgram, StartsInTheFirstFieldWithItsTextSelected)
     EXPECT_EQ(selection(control("eBKZ")), whole(control("eBKZ")));
 }
 
+// The first character a field shows: 0 is the start of its text.
+int firstShown(HWND field)
+{
+    return static_cast<int>(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+// A field that gets the focus or a new text shows its start, as on Linux and in the page.
+TEST_F(FreshProgram, FieldShowsTheStartOfItsText)
+{
+    tabTo("E11");
+    EXPECT_EQ(selection(control("E11")), whole(control("E11")));
+    EXPECT_EQ(firstShown(control("E11")), 0) << "171031, selected by Tab";
+
+    const HWND field = control("eBKZ");
+    RunningProgram::setText(field, L"ABCDEFGHIJKL");
+    SendMessageW(field, EM_SETSEL, 12, 12); // typed: the caret at the end, its end in view
+    SendMessageW(field, EM_SCROLLCARET, 0, 0);
+    ASSERT_GT(firstShown(field), 0) << "the long text did not scroll";
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    ASSERT_TRUE(RunningProgram::putOnClipboard(L"T122"));
+    SendMessageW(field, WM_PASTE, 0, 0);
+    EXPECT_EQ(RunningProgram::text(field), L"T122");
+    EXPECT_EQ(firstShown(field), 0) << "T122 pasted over the long text";
+
+    program.press(VK_TAB);
+    tabTo("D22");
+    program.press(VK_RETURN);
+    RunningProgram::waitFor([&] { return RunningProgram::text(control("ePZ4")) == L"4"; });
+    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
+        EXPECT_EQ(firstShown(control(name)), 0) << name << " after the click";
+}
+
 TEST_F(FreshProgram, TabFollowsTheDesignedOrderAndSelectsEachField)
 {
     const char* const order[] = {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4", "eBKZ"};
