@@ -3,10 +3,10 @@
 
 #include "upersonal.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "click.h"
+#include "d22click.h"
 #include "dom.h"
 #include "errors.h"
 #include "fpersonal.h"
@@ -16,17 +16,11 @@ namespace {
 // The one window, as long as the page stands; the button's click reaches it here.
 Tfpersonal* fpersonal = nullptr;
 
-// The elements of the controls, worked out when compiling, so that the page
-// carries the names and not the form; each name is a literal, ending in a zero.
-constexpr std::array<const char*, 4> ids(const std::array<std::size_t, 4>& controls)
+// A control's element: its name, a literal that ends in a zero.
+const char* id(std::size_t control)
 {
-    std::array<const char*, 4> names{};
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        names[i] = form::kControls[controls[i]].name.data();
-    return names;
+    return form::kControls[control].name.data();
 }
-constexpr std::array<const char*, 4> kClickIds = ids(form::kClickFields);
-constexpr std::array<const char*, 4> kCheckDigitIds = ids(form::kCheckDigitFields);
 constexpr const char* kAnnouncementId = form::kAnnouncement.data();
 
 // Built without exceptions, the page cannot catch a failed allocation, which
@@ -40,6 +34,19 @@ bool memoryAtHand(std::size_t bytes)
     std::free(probe);
     return atHand;
 }
+
+// The click's steps on the page's elements.
+class ElementsClick final : public form::ClickControls {
+public:
+    std::u16string text(std::size_t field) override { return dom::text(id(field)); }
+    void setText(std::size_t field, std::u16string_view text) override { dom::setText(id(field), text); }
+    // One replacement instead of thirteen appends: the area is laid out once.
+    void setExplanation(const std::vector<std::u16string>& lines) override
+    {
+        dom::setText(id(form::indexOf("Me4")), joinLines(lines, u"\n"));
+    }
+    void announce(std::u16string_view text) override { dom::announce(kAnnouncementId, text); }
+};
 
 } // namespace
 
@@ -59,24 +66,18 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 void Tfpersonal::D22Click()
 {
     std::size_t length = 0;
-    for (const char* field : kClickIds)
-        length += dom::textLength(field);
+    for (const std::size_t field : form::kClickFields)
+        length += dom::textLength(id(field));
     if (!memoryAtHand(clickMemoryNeed(length))) {
         // Said where the explanation goes, with no check digits beside it.
-        for (const char* field : kCheckDigitIds)
-            dom::setText(field, u"");
+        for (const std::size_t field : form::kCheckDigitFields)
+            dom::setText(id(field), u"");
         dom::setText("Me4", kOutOfMemoryMessage);
         dom::announce(kAnnouncementId, kOutOfMemoryMessage);
         return;
     }
-
-    const ClickResult result = getClickResult(dom::text(kClickIds[0]), dom::text(kClickIds[1]),
-                                              dom::text(kClickIds[2]), dom::text(kClickIds[3]));
-    for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
-        dom::setText(kCheckDigitIds[i], result.checkDigits[i]);
-    // One replacement instead of thirteen appends: the area is laid out once.
-    dom::setText("Me4", joinLines(result.explanation, u"\n"));
-    dom::announce(kAnnouncementId, result.announcement);
+    ElementsClick elements;
+    form::D22Click(elements);
 }
 
 int main()

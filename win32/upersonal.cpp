@@ -16,6 +16,7 @@
 #include "application.h"
 #include "click.h"
 #include "controlid.h"
+#include "d22click.h"
 #include "panummer.h"
 #include "placement.h"
 #include "singleline.h"
@@ -300,6 +301,32 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     return code;
 }
 
+
+// The click's steps on the window's controls.
+class ControlsClick final : public form::ClickControls {
+public:
+    ControlsClick(HWND window, const std::array<HWND, form::kControlCount>& controls)
+        : window(window), controls(controls)
+    {
+    }
+
+    std::u16string text(std::size_t field) override { return windowText(controls[field]); }
+    void setText(std::size_t field, std::u16string_view text) override
+    {
+        SetWindowTextW(controls[field], wide(std::u16string(text)));
+    }
+    // One replacement instead of thirteen appends: the area is laid out once.
+    void setExplanation(const std::vector<std::u16string>& lines) override
+    {
+        SetWindowTextW(controls[form::indexOf("Me4")], wide(joinLines(lines, u"\r\n")));
+    }
+    void announce(std::u16string_view text) override { ::announce(window, text); }
+
+private:
+    HWND window;
+    const std::array<HWND, form::kControlCount>& controls;
+};
+
 } // namespace
 
 bool Tfpersonal::systemHighContrast()
@@ -544,14 +571,8 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 
 void Tfpersonal::D22Click()
 {
-    const auto text = [this](std::size_t index) { return windowText(controls[index]); };
-    const ClickResult result = getClickResult(text(form::kClickFields[0]), text(form::kClickFields[1]),
-                                              text(form::kClickFields[2]), text(form::kClickFields[3]));
-    for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
-        SetWindowTextW(controls[form::kCheckDigitFields[i]], wide(result.checkDigits[i]));
-    // One replacement instead of thirteen appends: the area is laid out once.
-    SetWindowTextW(control(form::indexOf("Me4")), wide(joinLines(result.explanation, u"\r\n")));
-    announce(window, result.announcement);
+    ControlsClick binding(window, controls);
+    form::D22Click(binding);
 }
 
 LRESULT CALLBACK Tfpersonal::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

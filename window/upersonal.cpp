@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "accessibility.h"
+#include "d22click.h"
 #include "errors.h"
 #include "panummer.h"
 #include "placement.h"
@@ -227,6 +228,31 @@ QWidget* createControl(const form::Control& control, QWidget* parent)
     return widget;
 }
 
+
+// The click's steps on the window's widgets.
+class WidgetClick final : public form::ClickControls {
+public:
+    WidgetClick(QWidget& window, const std::array<QWidget*, form::kControlCount>& controls)
+        : window(window), controls(controls)
+    {
+    }
+
+    std::u16string text(std::size_t field) override { return std::u16string(utf16(lineEdit(field).text())); }
+    void setText(std::size_t field, std::u16string_view text) override { lineEdit(field).setText(fromUtf16(text)); }
+    void setExplanation(const std::vector<std::u16string>& lines) override
+    {
+        showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]),
+                        fromUtf16(joinLines(lines, u"\n")));
+    }
+    void announce(std::u16string_view text) override { ::announce(&window, fromUtf16(text)); }
+
+private:
+    QLineEdit& lineEdit(std::size_t field) const { return *static_cast<QLineEdit*>(controls[field]); }
+
+    QWidget& window;
+    const std::array<QWidget*, form::kControlCount>& controls;
+};
+
 } // namespace
 
 Tfpersonal::Tfpersonal(Computation computation, QWidget* parent)
@@ -319,16 +345,8 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 void Tfpersonal::D22Click()
 {
     try {
-        // The texts stay here while the click reads them: a field's text() may be a new string each time.
-        std::array<QString, form::kClickFields.size()> texts;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = field(form::kClickFields[i])->text();
-        const ClickResult result = computation(utf16(texts[0]), utf16(texts[1]), utf16(texts[2]), utf16(texts[3]));
-        for (std::size_t i = 0; i < result.checkDigits.size(); ++i)
-            field(form::kCheckDigitFields[i])->setText(fromUtf16(result.checkDigits[i]));
-        showExplanation(*static_cast<QPlainTextEdit*>(controls[form::indexOf("Me4")]),
-                        fromUtf16(joinLines(result.explanation, u"\n")));
-        announce(this, fromUtf16(result.announcement));
+        WidgetClick widgets(*this, controls);
+        form::D22Click(widgets, computation);
     } catch (...) {
         const QString message = fromUtf16(currentErrorMessage());
         // Said before the box opens, which waits until it is closed; as a click's result is.

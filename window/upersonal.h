@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "click.h"
+#include "d22click.h"
 #include "fpersonal.h"
 #include "pruefziffer.h"
 
@@ -25,8 +26,7 @@ class Tfpersonal : public QWidget {
 
 public:
     // What the click computes; a test may make it fail.
-    using Computation = ClickResult (*)(std::u16string_view BKZ, std::u16string_view AWN,
-                                        std::u16string_view GebDat, std::u16string_view GuelDat);
+    using Computation = form::Computation;
 
     explicit Tfpersonal(Computation computation = getClickResult, QWidget* parent = nullptr);
 
