@@ -3,23 +3,19 @@
 
 #include "upersonal.h"
 
-#include <windowsx.h>
-#include <initguid.h> // before oleacc.h: the annotation service's ids live here
-#include <oleacc.h>
-
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "announce.h"
 #include "application.h"
 #include "click.h"
 #include "controlid.h"
+#include "controlprocs.h"
 #include "d22click.h"
 #include "panummer.h"
 #include "placement.h"
-#include "singleline.h"
+#include "texts.h"
 
 namespace {
 
@@ -35,130 +31,16 @@ SIZE frameSize()
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
-// Sent to the window by a control that assistive technology asks for its
-// accessible object, before the control answers.
-constexpr UINT kAskedForAccessibleObject = WM_APP;
 
-void tellWindowOfAccessibleObjectAsked(HWND control)
-{
-    SendMessageW(GetAncestor(control, GA_ROOT), kAskedForAccessibleObject, 0, 0);
-}
 // The live region (announce.h) stands in the white strip that the
 // explanation's panel, P63, leaves at the foot of P62.
 constexpr std::size_t kLiveRegionPanel = form::indexOf("P62");
 static_assert(form::parentIndex(form::kControls[form::indexOf("P63")]) == kLiveRegionPanel);
 constexpr wchar_t kPanelClass[] = L"TPanel";
 
-// The form's texts for Windows' controls: UTF-16, and a line ending in CR LF.
-std::wstring windowsText(std::string_view text)
-{
-    std::wstring utf16(text.size(), L'\0'); // never more units than UTF-8 has bytes
-    utf16.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(), static_cast<int>(utf16.size()))));
-    std::wstring lines;
-    lines.reserve(utf16.size());
-    for (const wchar_t c : utf16) {
-        if (c == L'\n')
-            lines += L'\r';
-        lines += c;
-    }
-    return lines;
-}
-
 COLORREF rgb(form::Colour colour)
 {
     return RGB(colour.red, colour.green, colour.blue);
-}
-
-// Windows' wide characters are UTF-16 units, as the click takes and gives them.
-static_assert(sizeof(wchar_t) == sizeof(char16_t));
-
-std::u16string windowText(HWND control)
-{
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
-    return text;
-}
-
-const wchar_t* wide(const std::u16string& text)
-{
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-// What a field keeps of a text that arrives in it, as in every window; left
-// to the edit control, a line break would stay or not by the Windows version.
-std::u16string keptText(const wchar_t* text)
-{
-    return std::u16string(firstLine(reinterpret_cast<const char16_t*>(text)));
-}
-
-// A field shows the start of its text, as on Linux and in the page: scrolled
-// to its start, then only as far as the caret needs. Left to the edit control,
-// a short text pasted over a long one stays scrolled as the long one was.
-void showTheStart(HWND field, WNDPROC standard)
-{
-    DWORD start = 0;
-    DWORD end = 0;
-    CallWindowProcW(standard, field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    CallWindowProcW(standard, field, EM_SETSEL, 0, 0);
-    CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
-    CallWindowProcW(standard, field, EM_SETSEL, start, end);
-    CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
-}
-
-// Each of a field's ways in keeps what the rule keeps: the clipboard, a
-// program or a screen reader replacing the selection or setting the text,
-// and a control character typed (Ctrl+J, Ctrl+K, Ctrl+L). Selecting the
-// whole text, as Tab does, puts the caret at its start, where the view stays.
-LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case EM_SETSEL: {
-        // The dialog manager asks for the whole text as (0, -1) or (0, its length).
-        const int length = GetWindowTextLengthW(field);
-        const auto end = static_cast<int>(lParam);
-        if (wParam == 0 && length > 0 && (end == -1 || end >= length)) {
-            const LRESULT result = CallWindowProcW(standard, field, EM_SETSEL, length, 0);
-            CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
-            return result;
-        }
-        break;
-    }
-    case WM_PASTE: {
-        if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(field))
-            return 0;
-        std::u16string text;
-        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-                text = keptText(units);
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-        const LRESULT result =
-            CallWindowProcW(standard, field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
-        showTheStart(field, standard);
-        return result;
-    }
-    case EM_REPLACESEL:
-    case WM_SETTEXT:
-        if (lParam) {
-            const std::u16string text = keptText(reinterpret_cast<const wchar_t*>(lParam));
-            const LRESULT result =
-                CallWindowProcW(standard, field, message, wParam, reinterpret_cast<LPARAM>(wide(text)));
-            showTheStart(field, standard);
-            return result;
-        }
-        break;
-    case WM_CHAR: {
-        const char16_t typed = static_cast<char16_t>(wParam);
-        if (firstLine(std::u16string_view(&typed, 1)).empty())
-            return 0;
-        break;
-    }
-    }
-    return CallWindowProcW(standard, field, message, wParam, lParam);
 }
 
 HFONT verdana(const form::Font& font)
@@ -178,129 +60,6 @@ SIZE captionSize(HDC screen, const wchar_t* caption, HFONT font)
     SelectObject(screen, previous);
     return {extent.right, extent.bottom};
 }
-
-// Panels: plain rectangles of one colour that hold other controls. They ask
-// for their colour as a caption does, and whatever their controls report goes
-// on to the window, which owns the colours and the behaviour.
-LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_ERASEBKGND: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        const auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageW(GetParent(panel), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(panel)));
-        RECT area;
-        GetClientRect(panel, &area);
-        FillRect(dc, &area, brush);
-        return 1;
-    }
-    case WM_COMMAND:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-        return SendMessageW(GetParent(panel), message, wParam, lParam);
-    case WM_GETOBJECT:
-        tellWindowOfAccessibleObjectAsked(panel);
-        break;
-    }
-    return DefWindowProcW(panel, message, wParam, lParam);
-}
-
-// The edit controls' own context menu speaks the language of the system; this
-// one is German on every Windows, with the standard menu's entries, order,
-// greying and commands (each entry's identifier is the message it sends).
-void showGermanContextMenu(HWND edit, LPARAM where)
-{
-    if (GetFocus() != edit)
-        SetFocus(edit);
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const bool selection = start != end;
-    const bool allSelected = start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(edit));
-
-    const HMENU menu = CreatePopupMenu();
-    const auto add = [menu](UINT command, const wchar_t* text, bool enabled) {
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, text);
-    };
-    add(WM_UNDO, L"&Rückgängig", SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(WM_CUT, L"&Ausschneiden", selection);
-    add(WM_COPY, L"&Kopieren", selection);
-    add(WM_PASTE, L"&Einfügen", IsClipboardFormatAvailable(CF_UNICODETEXT) != 0);
-    add(WM_CLEAR, L"&Löschen", selection);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(EM_SETSEL, L"Alles &markieren", !allSelected);
-
-    // From the keyboard (Shift+F10, the context-menu key) the menu opens in the middle of the control.
-    POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-    if (where == -1) {
-        RECT area;
-        GetWindowRect(edit, &area);
-        point = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-    }
-    const auto command = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, edit, nullptr));
-    DestroyMenu(menu);
-    if (command == EM_SETSEL)
-        SendMessageW(edit, EM_SETSEL, 0, -1);
-    else if (command != 0)
-        SendMessageW(edit, command, 0, 0);
-}
-
-// Puts a procedure in front of a control's own, which it keeps in the
-// control's user data for the procedure to hand on to (ownProc).
-void putInFront(HWND control, WNDPROC proc)
-{
-    SetWindowLongPtrW(control, GWLP_USERDATA,
-                      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
-}
-
-WNDPROC ownProc(HWND control)
-{
-    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA));
-}
-
-// In front of the button's and the live region's own procedures: a screen
-// reader's first question may be put to either.
-LRESULT CALLBACK askedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_GETOBJECT)
-        tellWindowOfAccessibleObjectAsked(control);
-    return CallWindowProcW(ownProc(control), control, message, wParam, lParam);
-}
-
-// Every field and the explanation, in front of the edit control's own
-// procedure: the German context menu; in a field, what an arriving text
-// keeps; and since the multi-line edit asks for every key, Tab included, and
-// outside a dialog box would keep the focus, Tab and Shift+Tab leave the
-// explanation as every other control, while Enter stays a new line.
-LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_CONTEXTMENU) {
-        showGermanContextMenu(edit, lParam);
-        return 0;
-    }
-    if (message == WM_GETOBJECT)
-        tellWindowOfAccessibleObjectAsked(edit);
-    const WNDPROC standard = ownProc(edit);
-    const bool multiLine = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE) != 0;
-    if (!multiLine) {
-        // A text's copy may fail for want of memory: said as a click's error
-        // is, and never through the system's frames that called this.
-        LRESULT result = 0;
-        runShowingErrors(GetAncestor(edit, GA_ROOT),
-                         [&] { result = insertIntoField(edit, standard, message, wParam, lParam); });
-        return result;
-    }
-    LRESULT code = CallWindowProcW(standard, edit, message, wParam, lParam);
-    if (message == WM_GETDLGCODE) {
-        const auto* key = reinterpret_cast<const MSG*>(lParam);
-        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
-            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-    }
-    return code;
-}
-
 
 // The click's steps on the window's controls.
 class ControlsClick final : public form::ClickControls {
@@ -337,21 +96,12 @@ bool Tfpersonal::systemHighContrast()
         && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-IAccPropServices* Tfpersonal::systemAnnotationService()
-{
-    IAccPropServices* service = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&service))))
-        return nullptr;
-    return service;
-}
-
 Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast, AnnotationService annotationService)
     : highContrast(highContrast)
     , annotationService(annotationService)
 {
     for (std::size_t i = 0; i < fonts.size(); ++i)
-        fonts[i] = verdana(form::kFonts[i]);
+        fonts[i] = GdiObject(verdana(form::kFonts[i]));
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -385,7 +135,7 @@ Tfpersonal::Tfpersonal(HINSTANCE instance, HighContrastQuery highContrast, Annot
                              place.left, place.top, size.cx, size.cy, nullptr, nullptr, instance, this);
     if (!window)
         return;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(form::kWindow.font)]),
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(form::kWindow.font)].get()),
                  FALSE);
     SetWindowContextHelpId(window, static_cast<DWORD>(form::kWindow.helpContext));
     createControls(instance);
@@ -396,9 +146,6 @@ Tfpersonal::~Tfpersonal()
 {
     if (window)
         DestroyWindow(window);
-    for (const HFONT font : fonts)
-        DeleteObject(font);
-    deleteBrushes();
     if (startedCom)
         CoUninitialize();
 }
@@ -409,7 +156,7 @@ Tfpersonal::~Tfpersonal()
 void Tfpersonal::takeColours()
 {
     const bool systemColours = highContrast();
-    deleteBrushes();
+    brushes.clear();
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const form::Control& spec = form::kControls[i];
         textColours[i] = systemColours ? GetSysColor(COLOR_WINDOWTEXT) : rgb(form::font(spec.font).colour);
@@ -418,15 +165,8 @@ void Tfpersonal::takeColours()
         for (const auto& [colour, brush] : brushes)
             known = known || colour == fillColours[i];
         if (!known)
-            brushes.emplace_back(fillColours[i], CreateSolidBrush(fillColours[i]));
+            brushes.emplace_back(fillColours[i], GdiObject(CreateSolidBrush(fillColours[i])));
     }
-}
-
-void Tfpersonal::deleteBrushes()
-{
-    for (const auto& [colour, brush] : brushes)
-        DeleteObject(brush);
-    brushes.clear();
 }
 
 // Panels, captions, fields and the explanation; the button keeps the system's
@@ -444,7 +184,7 @@ LRESULT Tfpersonal::colourControl(HWND control, HDC dc) const
     SetBkColor(dc, fillColours[i]);
     for (const auto& [colour, brush] : brushes) {
         if (colour == fillColours[i])
-            return reinterpret_cast<LRESULT>(brush);
+            return reinterpret_cast<LRESULT>(brush.get());
     }
     return 0;
 }
@@ -496,7 +236,7 @@ void Tfpersonal::createControls(HINSTANCE instance)
         }
 
         const std::wstring text = windowsText(spec.text);
-        const HFONT font = fonts[static_cast<std::size_t>(spec.font)];
+        const HFONT font = fonts[static_cast<std::size_t>(spec.font)].get();
         // A caption takes the size of its text in the font it is drawn in,
         // whichever font stands in for Verdana.
         const SIZE size = spec.kind == form::Kind::Label ? captionSize(screen, text.c_str(), font)
@@ -522,35 +262,8 @@ void Tfpersonal::createControls(HINSTANCE instance)
     const form::Control& explanation = form::kControls[form::indexOf("P63")];
     liveRegion = createLiveRegion(controls[kLiveRegionPanel],
                                   RECT{0, explanation.top + explanation.height, panel.width, panel.height}, instance);
-    SendMessageW(liveRegion, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(panel.font)]), FALSE);
+    SendMessageW(liveRegion, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(panel.font)].get()), FALSE);
     putInFront(liveRegion, askedProc);
-}
-
-// Screen readers ask the platform's accessibility service for a control's
-// name and description; these annotate the standard controls' own answers.
-// The service is a COM object, and COM and the service are started only
-// when assistive technology first asks: a window nobody reads starts
-// without either.
-void Tfpersonal::describeControls()
-{
-    if (described)
-        return;
-    described = true;
-    startedCom = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    IAccPropServices* service = annotationService();
-    if (!service)
-        return;
-    for (std::size_t i = 0; i < form::kControlCount; ++i) {
-        const form::Control& spec = form::kControls[i];
-        if (!spec.accessibleName.empty())
-            service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                                    windowsText(spec.accessibleName).c_str());
-        if (!spec.accessibleDescription.empty())
-            service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    PROPID_ACC_DESCRIPTION, windowsText(spec.accessibleDescription).c_str());
-    }
-    markAsLiveRegion(*service, liveRegion);
-    service->Release();
 }
 
 void Tfpersonal::show(int showCommand)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fpersonal.h"
+#include "gdiobject.h"
 #include "pruefziffer.h"
 
 class Tfpersonal {
@@ -53,7 +54,6 @@ private:
     void describeControls();
     // The colours the controls are drawn in, taken afresh when the system's change.
     void takeColours();
-    void deleteBrushes();
     LRESULT colourControl(HWND control, HDC dc) const;
 
     // In the form's order; each one's identifier is 100 + its number there (controlid.h).
@@ -65,8 +65,8 @@ private:
     AnnotationService annotationService;
     bool described = false;
     bool startedCom = false;
-    std::array<HFONT, std::size(form::kFonts)> fonts{};
+    std::array<GdiObject<HFONT>, std::size(form::kFonts)> fonts;
     std::array<COLORREF, form::kControlCount> textColours{};
     std::array<COLORREF, form::kControlCount> fillColours{};
-    std::vector<std::pair<COLORREF, HBRUSH>> brushes; // one for each colour in use
+    std::vector<std::pair<COLORREF, GdiObject<HBRUSH>>> brushes; // one for each colour in use
 };
