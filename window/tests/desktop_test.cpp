@@ -215,7 +215,7 @@ void DesktopTest::shiftF10OpensTheContextMenu()
         texts << action->text().remove(u'&');
     QVERIFY2(texts.contains("Einfügen\tStrg+V"), qPrintable(texts.join(" | ")));
     QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     QCOMPARE(QApplication::focusWidget(), widget);
 }
 
