@@ -3,13 +3,12 @@
 
 #include "upersonal.h"
 
-#include <cstdlib>
-
 #include "click.h"
 #include "d22click.h"
 #include "dom.h"
 #include "errors.h"
 #include "fpersonal.h"
+#include "memoryathand.h"
 
 namespace {
 
@@ -22,18 +21,6 @@ const char* id(std::size_t control)
     return form::kControls[control].name.data();
 }
 constexpr const char* kAnnouncementId = form::kAnnouncement.data();
-
-// Built without exceptions, the page cannot catch a failed allocation, which
-// would end its runtime: a click makes sure of its memory before it starts.
-// The volatile keeps the compiler from taking the unused block away.
-bool memoryAtHand(std::size_t bytes)
-{
-    static void* volatile probe;
-    probe = std::malloc(bytes);
-    const bool atHand = probe != nullptr;
-    std::free(probe);
-    return atHand;
-}
 
 // The click's steps on the page's elements.
 class ElementsClick final : public form::ClickControls {
@@ -68,6 +55,8 @@ void Tfpersonal::D22Click()
     std::size_t length = 0;
     for (const std::size_t field : form::kClickFields)
         length += dom::textLength(id(field));
+    // Built without exceptions, the page cannot catch a failed allocation,
+    // which would end its runtime: the click makes sure of its memory first.
     if (!memoryAtHand(clickMemoryNeed(length))) {
         // Said where the explanation goes, with no check digits beside it.
         for (const std::size_t field : form::kCheckDigitFields)
