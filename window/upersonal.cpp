@@ -23,9 +23,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <new>
 #include <string_view>
 
 #include "accessibility.h"
+#include "arrivalguard.h"
 #include "d22click.h"
 #include "errors.h"
 #include "panummer.h"
@@ -273,8 +275,10 @@ Tfpersonal::Tfpersonal(Computation computation, QWidget* parent)
         const form::Control& control = form::kControls[i];
         const std::size_t holder = form::parentIndex(control);
         controls[i] = createControl(control, holder < i ? controls[holder] : this);
-        if (auto* field = qobject_cast<QLineEdit*>(controls[i]))
+        if (auto* field = qobject_cast<QLineEdit*>(controls[i])) {
             field->setValidator(new SingleLineValidator(field));
+            new ArrivalGuard(field, [this] { showError(fromUtf16(kOutOfMemoryMessage)); });
+        }
     }
     for (std::size_t i = 1; i < form::kTabChain.size(); ++i)
         setTabOrder(controls[form::kTabChain[i - 1]], controls[form::kTabChain[i]]);
@@ -345,12 +349,23 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 void Tfpersonal::D22Click()
 {
     try {
+        std::size_t length = 0;
+        for (const std::size_t i : form::kClickFields)
+            length += static_cast<std::size_t>(field(i)->text().size());
+        // The explanation's first line holds the serial number, for Qt to lay out.
+        const qsizetype serial = field(form::indexOf("eBKZ"))->text().size() + field(form::indexOf("E12"))->text().size();
+        if (!roomForText(serial, clickMemoryNeed(length)))
+            throw std::bad_alloc();
         WidgetClick widgets(*this, controls);
         form::D22Click(widgets, computation);
     } catch (...) {
-        const QString message = fromUtf16(currentErrorMessage());
-        // Said before the box opens, which waits until it is closed; as a click's result is.
-        announce(this, message);
-        QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+        showError(fromUtf16(currentErrorMessage()));
     }
+}
+
+void Tfpersonal::showError(const QString& message)
+{
+    // Said before the box opens, which waits until it is closed; as a click's result is.
+    announce(this, message);
+    QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     void D22Click();
+    void showError(const QString& message);
     void placeOnScreen(bool onlyWhereItDoesNotFit);
     QLineEdit* field(std::size_t index) const;
 

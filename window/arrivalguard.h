@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Qt's controls, built without exceptions, cannot meet a failed allocation:
+// a text that arrives in a field costs, for each character, its copies, the
+// undo step Qt records and, once painted, its layout, and the explanation's
+// first line holds the serial number. Before Qt takes a text, the window
+// makes sure of that memory; where it is short, the text is refused.
+#pragma once
+
+#include <QObject>
+
+#include <cstddef>
+#include <functional>
+
+class QLineEdit;
+
+// Whether Qt can take a text of that many characters into a control, the
+// bytes the caller needs beside it included.
+bool roomForText(qsizetype characters, std::size_t besides = 0);
+
+// Watches one field's ways in from the clipboard (Paste, Shift+Insert, the
+// context menu's „Einfügen“, the middle button) and from a drop; a text that
+// finds no room goes not in, and `refused` is called.
+class ArrivalGuard : public QObject {
+public:
+    ArrivalGuard(QLineEdit* field, std::function<void()> refused);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool refuse(qsizetype characters) const;
+
+    QLineEdit* field;
+    std::function<void()> refused;
+};
