@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,7 +52,8 @@ void arrive(QLineEdit* field, const std::string& way, const QString& text)
     } else if (way == "menu") {
         QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
         QCoreApplication::sendEvent(field, &opening);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // The menu goes when it closes, and Qt 6.8 closes it on the entry's trigger.
+        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QAction* paste = nullptr;
         for (QAction* action : menu ? menu->actions() : QList<QAction*>())
             paste = action->text().startsWith(QLineEdit::tr("&Paste")) ? action : paste;
@@ -92,7 +94,7 @@ int main(int argc, char* argv[])
     Application application(argc, argv);
     int messages = 0;
     QTimer closer; // a message box waits for its user: here, it is read and closed
-    QObject::connect(&closer, &QTimer::timeout, [&] {
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             std::printf("message: %s\n", qPrintable(box->text()));
             ++messages;
