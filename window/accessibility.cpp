@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "fieldaccessible.h"
 #include "fpersonal.h"
 
 namespace {
@@ -30,7 +31,8 @@ bool isPanel(const QObject& object)
 // Qt takes a plain top-level widget for a filler and a QFrame for a frame,
 // the role of a top-level window. Orca then takes the innermost panel for the
 // window, never finds it active, and says nothing of the controls in it.
-QAccessibleInterface* windowOrPanel(const QString&, QObject* object)
+// The fields' runs of text attributes: fieldaccessible.h.
+QAccessibleInterface* windowOrPanel(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
@@ -39,7 +41,7 @@ QAccessibleInterface* windowOrPanel(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (isPanel(*widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    return nullptr;
+    return fieldAccessible(className, object);
 }
 
 } // namespace
