@@ -61,7 +61,7 @@ void Tfpersonal::D22Click()
         // Said where the explanation goes, with no check digits beside it.
         for (const std::size_t field : form::kCheckDigitFields)
             dom::setText(id(field), u"");
-        dom::setText("Me4", kOutOfMemoryMessage);
+        dom::setText(id(form::indexOf("Me4")), kOutOfMemoryMessage);
         dom::announce(kAnnouncementId, kOutOfMemoryMessage);
         return;
     }
