@@ -29,7 +29,6 @@ void runUntilIdle()
     }
 }
 
-
 // A control of the window, wherever it stands among the panels.
 HWND find(HWND window, std::size_t index)
 {

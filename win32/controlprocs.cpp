@@ -31,9 +31,9 @@ std::u16string keptText(const wchar_t* text)
     return std::u16string(firstLine(reinterpret_cast<const char16_t*>(text)));
 }
 
-// A field shows the start of its text, as on Linux and in the page: scrolled
-// to its start, then only as far as the caret needs. Left to the edit control,
-// a short text pasted over a long one stays scrolled as the long one was.
+// A field shows the start of its text: scrolled to its start, then only as
+// far as the caret needs. Left to the edit control, a short text pasted over
+// a long one stays scrolled as the long one was.
 void showTheStart(HWND field, WNDPROC standard)
 {
     DWORD start = 0;

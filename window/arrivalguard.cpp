@@ -30,8 +30,8 @@ qsizetype clipboardLength(QClipboard::Mode mode)
     return QGuiApplication::clipboard()->text(mode).size();
 }
 
-// The menu's „Einfügen“: Qt names it from 6.5 on; before, its text tells it,
-// Qt's own words for it in the language they are shown in.
+// The menu's „Einfügen“: Qt 6.8 names it; Qt 6.4 does not, and there its
+// text tells it, Qt's own words for it in the language they are shown in.
 QAction* pasteAction(const QMenu& menu)
 {
     for (QAction* action : menu.actions()) {

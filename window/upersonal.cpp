@@ -230,7 +230,6 @@ QWidget* createControl(const form::Control& control, QWidget* parent)
     return widget;
 }
 
-
 // The click's steps on the window's widgets.
 class WidgetClick final : public form::ClickControls {
 public:

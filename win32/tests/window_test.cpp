@@ -385,7 +385,7 @@ int firstShown(HWND field)
     return static_cast<int>(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
-// A field that gets the focus or a new text shows its start, as on Linux and in the page.
+// A field that gets the focus or a new text shows its start.
 TEST_F(FreshProgram, FieldShowsTheStartOfItsText)
 {
     tabTo("E11");
