@@ -11,12 +11,12 @@
 #include <array>
 #include <cstddef>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hostile_inputs_table.h"
+#include "tables.h"
 
 namespace hostile {
 
@@ -33,73 +33,23 @@ inline void PrintTo(const Input& input, std::ostream* os)
     *os << input.name;
 }
 
-// A row's name as GoogleTest takes it: letters and digits, "_" for the rest.
-inline std::string testName(const Input& input)
-{
-    std::string name;
-    for (const char c : input.name)
-        name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
-    return name;
-}
-
-// Printable ASCII as it stands, "\\\\" a backslash, "\\uXXXX" one UTF-16 unit,
-// and "\\*COUNT;" the character before it COUNT times in all.
-inline std::u16string unescape(std::string_view text)
-{
-    std::u16string units;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            units += static_cast<char16_t>(text[i]);
-        } else if (text[i + 1] == '\\') {
-            units += u'\\';
-            ++i;
-        } else if (text[i + 1] == 'u') {
-            units += static_cast<char16_t>(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16));
-            i += 5;
-        } else if (text[i + 1] == '*') {
-            const std::size_t end = text.find(';', i);
-            units.append(std::stoul(std::string(text.substr(i + 2, end - i - 2))) - 1, units.back());
-            i = end;
-        } else {
-            throw std::invalid_argument("unknown escape in the table of hostile inputs");
-        }
-    }
-    return units;
-}
-
-inline std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 inline std::vector<Input> inputs()
 {
     std::vector<Input> rows;
-    for (const std::string_view line : split(kTable, '\n')) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::vector<std::string_view> columns = split(line, '\t');
-        Input row{std::string(columns.at(0)), unescape(columns.at(1))};
+    for (const std::vector<std::string_view>& columns : tables::rows(kHostileInputs)) {
+        Input row{std::string(columns.at(0)), tables::unescape(columns.at(1))};
         for (std::size_t i = 0; i < row.checkDigits.size(); ++i)
-            row.checkDigits[i] = unescape(columns.at(2 + i));
-        const std::u16string explanation = unescape(columns.at(6));
-        for (std::size_t start = 0;;) {
-            const std::size_t end = explanation.find(u'\n', start);
-            row.explanation.push_back(explanation.substr(start, end - start));
-            if (end == std::u16string::npos)
-                break;
-            start = end + 1;
-        }
+            row.checkDigits[i] = tables::unescape(columns.at(2 + i));
+        row.explanation = tables::split(tables::unescape(columns.at(6)), u'\n');
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// A row's name as GoogleTest takes it.
+inline std::string testName(const Input& input)
+{
+    return tables::testName(input.name);
 }
 
 } // namespace hostile

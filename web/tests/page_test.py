@@ -19,6 +19,9 @@ import unittest
 
 import browsers
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "logic/tests"))
+import tables  # noqa: E402
+
 ENGINE = sys.argv.pop(1)
 PAGE = pathlib.Path(sys.argv.pop(1)).resolve()
 # axe-core's script, from the npm package the tests install (web/tests/checkers).
@@ -160,31 +163,8 @@ DROPS = [
 FIELD_LIMIT = {"webkit": 524_288}
 
 
-def unescape(text):
-    r"""A text of the table of hostile inputs (logic/tests/hostile_inputs.py writes
-    it): "\\" a backslash, "\uXXXX" one UTF-16 unit, "\*COUNT;" the character
-    before it COUNT times in all. Surrogates stay single units, as in UTF-16."""
-    out = []
-    for part in filter(None, re.split(r"(\\\\|\\u[0-9A-F]{4}|\\\*\d+;)", text)):
-        if part == "\\\\":
-            out.append("\\")
-        elif part.startswith("\\u"):
-            out.append(chr(int(part[2:], 16)))
-        elif part.startswith("\\*"):
-            out.append(out[-1][-1] * (int(part[2:-1]) - 1))
-        else:
-            out.append(part)
-    return "".join(out)
-
-
 # The rows every window's suite pastes into eBKZ, with what a click must then show.
-HOSTILE_INPUTS = [
-    (columns[0], unescape(columns[1]), columns[2:6], unescape(columns[6]))
-    for columns in (line.split("\t") for line in
-                    (pathlib.Path(__file__).parent.parent.parent / "logic/tests/hostile_inputs.tsv")
-                    .read_text(encoding="utf-8").splitlines())
-    if not columns[0].startswith("#")
-]
+HOSTILE_INPUTS = [(row[0], row[1], row[2:6], row[6]) for row in tables.rows("logic/tests/hostile_inputs.tsv")]
 
 
 def check_digit(text):
