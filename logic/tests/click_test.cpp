@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "click.h"
+#include "clicks.h"
 #include "errors.h"
 #include "hostile_inputs.h"
 #include "singleline.h"
@@ -54,53 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, FirstLineTest,
         FirstLineCase{"Others", u"T\t\u0081\u008D\u00A0X", u"T\t\u0081\u008D\u00A0X"}),
     [](const auto& info) { return info.param.name; });
 
-struct ClickCase {
-    std::string name;
-    std::u16string bkz, awn, gebDat, guelDat;
-    std::array<std::u16string, 4> checkDigits;
-    std::u16string heading;
-    std::u16string lastLine;
-    std::u16string announcement;
-};
+class ClickTest : public ::testing::TestWithParam<clicks::Click> {};
 
-void PrintTo(const ClickCase& c, std::ostream* os)
+TEST_P(ClickTest, GivesTheWorkedOutDigitsAnnouncementAndExplanation)
 {
-    *os << c.name;
-}
-
-class ClickTest : public ::testing::TestWithParam<ClickCase> {};
-
-TEST_P(ClickTest, GivesTheCheckDigitsAndTheExplanation)
-{
-    const ClickCase& c = GetParam();
-    const ClickResult result = getClickResult(c.bkz, c.awn, c.gebDat, c.guelDat);
+    const clicks::Click& c = GetParam();
+    const ClickResult result = getClickResult(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
     EXPECT_EQ(result.checkDigits, c.checkDigits);
-    ASSERT_FALSE(result.explanation.empty());
-    EXPECT_EQ(result.explanation.front(), c.heading);
-    EXPECT_EQ(result.explanation.back(), c.lastLine);
     EXPECT_EQ(result.announcement, c.announcement);
+    EXPECT_EQ(result.explanation, c.explanation);
 }
 
-// Worked by hand: T12200129 sums to 244, the line T12200129464081251710319 to 434.
-INSTANTIATE_TEST_SUITE_P(Fields, ClickTest,
-    ::testing::Values(
-        ClickCase{"Defaults", u"T122", u"00129", u"640812", u"171031", {u"4", u"5", u"9", u"4"},
-                  u"Berechne Prüfziffer für BKZ (T122) und AWN (00129)", u"PZ = 4", u"Prüfziffern: 4, 5, 9, 4"},
-        // "€" is byte 128 and counts 73 in place of T's 29: 244 + 7·44 = 552; the line 728.
-        ClickCase{"Euro", u"€122", u"00129", u"640812", u"171031", {u"2", u"5", u"9", u"8"},
-                  u"Berechne Prüfziffer für BKZ (€122) und AWN (00129)", u"PZ = 2", u"Prüfziffern: 2, 5, 9, 8"},
-        // "Ω" has no byte and counts as "?" (63, value 8): 244 - 7·21 = 97; the line 308.
-        ClickCase{"OutsideTheCodePage", u"Ω122", u"00129", u"640812", u"171031", {u"7", u"5", u"9", u"8"},
-                  u"Berechne Prüfziffer für BKZ (?122) und AWN (00129)", u"PZ = 7", u"Prüfziffern: 7, 5, 9, 8"},
-        // An emoji is one character, one "?".
-        ClickCase{"Emoji", u"\U0001F600122", u"00129", u"640812", u"171031", {u"7", u"5", u"9", u"8"},
-                  u"Berechne Prüfziffer für BKZ (?122) und AWN (00129)", u"PZ = 7", u"Prüfziffern: 7, 5, 9, 8"},
-        ClickCase{"Empty", u"", u"", u"", u"", {u"0", u"0", u"0", u"0"},
-                  u"Berechne Prüfziffer für BKZ () und AWN ()", u"PZ = 0", u"Prüfziffern: 0, 0, 0, 0"},
-        // "t" counts 61, so 244 + 7·32 = 468; a blank -23, so 7·(-23) = -161 gives "-1"; the line 510.
-        ClickCase{"NegativeAndLowerCase", u"t122", u"00129", u"640812", u" ", {u"8", u"5", u"-1", u"0"},
-                  u"Berechne Prüfziffer für BKZ (t122) und AWN (00129)", u"PZ = 8", u"Prüfziffern: 8, 5, -1, 0"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, ClickTest, ::testing::ValuesIn(clicks::all()),
+    [](const auto& info) { return clicks::testName(info.param); });
 
 // What every window's suite pastes: what the field keeps, then the click.
 class HostileInputTest : public ::testing::TestWithParam<hostile::Input> {};

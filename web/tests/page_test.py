@@ -86,50 +86,9 @@ DESIGN = [
 ]
 FIELDS = ["eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"]
 
-DEFAULT_EXPLANATION = [
-    "Berechne Prüfziffer für BKZ (T122) und AWN (00129)",
-    " T mit Gewichtung 7 = 203",
-    " 1 mit Gewichtung 3 = 3",
-    " 2 mit Gewichtung 1 = 2",
-    " 2 mit Gewichtung 7 = 14",
-    " 0 mit Gewichtung 3 = 0",
-    " 0 mit Gewichtung 1 = 0",
-    " 1 mit Gewichtung 7 = 7",
-    " 2 mit Gewichtung 3 = 6",
-    " 9 mit Gewichtung 1 = 9",
-    "Summe aller z = 244",
-    "Prüfziffer ist die letzte Ziffer",
-    "PZ = 4",
-]
-
-# Sums by hand, weights 7 3 1, digits at their value, every other character
-# at its code page 1252 byte minus 55: (name, BKZ, AWN, GebDat, GuelDat, the
-# four digits, number of explanation lines, heading, sum line, last line).
-CLICKS = [
-    # ü 0xFC = 197, € 0x80 = 73: 197·7 + 73·3 + 10 + 7 = 1615; the line sums to 1812.
-    ("code page 1252 letters", "ü€A1", "00000", "640812", "171031", ["5", "5", "9", "2"], 13,
-     "Berechne Prüfziffer für BKZ (ü€A1) und AWN (00000)", "Summe aller z = 1615", "PZ = 5"),
-    # ā is no character of code page 1252: "?" (8), not a best-fit "a". 8·7 + 41 = 97; line 308.
-    ("outside code page 1252", "ā122", "00129", "640812", "171031", ["7", "5", "9", "8"], 13,
-     "Berechne Prüfziffer für BKZ (?122) und AWN (00129)", "Summe aller z = 97", "PZ = 7"),
-    # A character outside the Basic Multilingual Plane is one "?", not two.
-    ("emoji", "\U0001F600122", "00129", "640812", "171031", ["7", "5", "9", "8"], 13,
-     "Berechne Prüfziffer für BKZ (?122) und AWN (00129)", "Summe aller z = 97", "PZ = 7"),
-    # t = 61: 427 + 41 = 468; line 686.
-    ("lower case", "t122", "00129", "640812", "171031", ["8", "5", "9", "6"], 13,
-     "Berechne Prüfziffer für BKZ (t122) und AWN (00129)", "Summe aller z = 468", "PZ = 8"),
-    # A blank counts -23: -161 gives "-1", and " -100" sums to -190, "0".
-    ("blank alone", " ", "", "", "", ["-1", "0", "0", "0"], 5,
-     "Berechne Prüfziffer für BKZ ( ) und AWN ()", "Summe aller z = -161", "PZ = -1"),
-    # 42 + 12 - 23 + 56 + 3 + 2 = 92; line 264.
-    ("blank in a date", "T122", "00129", "64 812", "171031", ["4", "2", "9", "4"], 13,
-     "Berechne Prüfziffer für BKZ (T122) und AWN (00129)", "Summe aller z = 244", "PZ = 4"),
-    ("empty", "", "", "", "", ["0", "0", "0", "0"], 4,
-     "Berechne Prüfziffer für BKZ () und AWN ()", "Summe aller z = 0", "PZ = 0"),
-    # PZ1 covers all ten characters (290), the explanation the first nine (227).
-    ("ten characters", "T1220", "00129", "640812", "171031", ["0", "5", "9", "2"], 13,
-     "Berechne Prüfziffer für BKZ (T1220) und AWN (00129)", "Summe aller z = 227", "PZ = 7"),
-]
+# Clicks worked out from the rule: the fields, check digits, announcement, explanation.
+CLICKS = [(row[0], row[1:5], row[5:9], row[9], row[10].split("\n")) for row in tables.rows("logic/tests/clicks.tsv")]
+DEFAULT_EXPLANATION = next(explanation for name, _, _, _, explanation in CLICKS if name == "defaults")
 
 # A paste into a field keeps what stands before the first line end, and no
 # byte-order mark in front: (name, text before, selection, pasted, text after).
@@ -525,14 +484,12 @@ class Page(unittest.TestCase):
         self.assertEqual(self.value("Me4").split("\n"), DEFAULT_EXPLANATION)
 
     def test_clicks_give_the_worked_out_digits_and_explanation(self):
-        for name, bkz, awn, geb_dat, guel_dat, digits, lines, heading, sum_line, last_line in CLICKS:
+        for name, fields, digits, _, explanation in CLICKS:
             with self.subTest(name):
-                self.enter(bkz, awn, geb_dat, guel_dat)
+                self.enter(*fields)
                 self.click()
                 self.assertEqual(self.check_digits(), digits)
-                explanation = self.value("Me4").split("\n")
-                self.assertEqual(len(explanation), lines)
-                self.assertEqual((explanation[0], explanation[-3], explanation[-1]), (heading, sum_line, last_line))
+                self.assertEqual(self.value("Me4").split("\n"), explanation)
 
     def test_a_long_serial_number_wraps_inside_the_explanation(self):
         self.enter("A" * 90, "00129", "640812", "171031")

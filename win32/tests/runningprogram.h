@@ -15,6 +15,12 @@
 // declaration order (controlid.h), in whatever process the window is.
 HWND controlOf(HWND window, int declarationIndex);
 
+// A text of the tests' tables as the Windows API takes it.
+inline std::wstring wide(const std::u16string& text)
+{
+    return {text.begin(), text.end()};
+}
+
 class RunningProgram {
 public:
     // Starts the program and waits for its window; window() is null if none came.

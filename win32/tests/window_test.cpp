@@ -5,8 +5,9 @@
 // its window, and driven through the Windows API alone (window messages, the
 // clipboard, keyboard and mouse input), the way a screen reader or an
 // automation tool would. Expected places, texts and check digits are the
-// designed layout and sums worked out by hand, not taken from the program.
+// designed layout and the tests' table of worked clicks, not taken from the program.
 
+#include "clicks.h"
 #include "design.h"
 #include "hostile_inputs.h"
 #include "menuwatch.h"
@@ -36,22 +37,15 @@ std::vector<std::wstring> lines(const std::wstring& text)
     return result;
 }
 
-// The thirteen lines for the default serial number, as the rule works them out.
-const std::vector<std::wstring> kDefaultExplanation{
-    L"Berechne Prüfziffer für BKZ (T122) und AWN (00129)",
-    L" T mit Gewichtung 7 = 203",
-    L" 1 mit Gewichtung 3 = 3",
-    L" 2 mit Gewichtung 1 = 2",
-    L" 2 mit Gewichtung 7 = 14",
-    L" 0 mit Gewichtung 3 = 0",
-    L" 0 mit Gewichtung 1 = 0",
-    L" 1 mit Gewichtung 7 = 7",
-    L" 2 mit Gewichtung 3 = 6",
-    L" 9 mit Gewichtung 1 = 9",
-    L"Summe aller z = 244",
-    L"Prüfziffer ist die letzte Ziffer",
-    L"PZ = 4",
-};
+std::vector<std::wstring> wideAll(const std::vector<std::u16string>& texts)
+{
+    std::vector<std::wstring> wideTexts;
+    for (const std::u16string& text : texts)
+        wideTexts.push_back(wide(text));
+    return wideTexts;
+}
+
+const std::vector<std::wstring> kDefaultExplanation = wideAll(clicks::named("defaults").explanation);
 
 // Clicks, as the rule works them out.
 
@@ -77,82 +71,20 @@ TEST_F(SharedProgram, TypedCheckDigitIsOverwrittenAndPlaysNoPart)
     EXPECT_EQ(lines(text("Me4")), kDefaultExplanation);
 }
 
-struct ClickCase {
-    const char* name;
-    const wchar_t* bkz;
-    const wchar_t* awn;
-    const wchar_t* gebDat;
-    const wchar_t* guelDat;
-    std::vector<std::wstring> digits;
-    std::size_t explanationLines;
-    const wchar_t* heading;
-    const wchar_t* sumLine;
-    const wchar_t* lastLine;
-};
-
-void PrintTo(const ClickCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class Clicks : public SharedProgram, public ::testing::WithParamInterface<ClickCase> {};
+class Clicks : public SharedProgram, public ::testing::WithParamInterface<clicks::Click> {};
 
 TEST_P(Clicks, GiveTheWorkedOutDigitsAndExplanation)
 {
-    const ClickCase& c = GetParam();
-    enter(c.bkz, c.awn, c.gebDat, c.guelDat);
+    const clicks::Click& worked = GetParam();
+    const std::vector<std::wstring> fields = wideAll(std::vector(worked.fields.begin(), worked.fields.end()));
+    enter(fields[0].c_str(), fields[1].c_str(), fields[2].c_str(), fields[3].c_str());
     click();
-    EXPECT_EQ(checkDigits(), c.digits);
-    const std::vector<std::wstring> explanation = lines(text("Me4"));
-    ASSERT_EQ(explanation.size(), c.explanationLines);
-    EXPECT_EQ(explanation.front(), c.heading);
-    EXPECT_EQ(explanation[explanation.size() - 3], c.sumLine);
-    EXPECT_EQ(explanation.back(), c.lastLine);
+    EXPECT_EQ(checkDigits(), wideAll(std::vector(worked.checkDigits.begin(), worked.checkDigits.end())));
+    EXPECT_EQ(lines(text("Me4")), wideAll(worked.explanation));
 }
 
-// Sums by hand, weights 7 3 1 and digits at their value, every other
-// character at its code page 1252 byte minus 55. Dates 640812 (sum 115, "5")
-// and 171031 (sum 39, "9") unless a row says otherwise.
-INSTANTIATE_TEST_SUITE_P(WorkedSums, Clicks, ::testing::Values(
-    // ü 0xFC = 197, € 0x80 = 73: 197·7 + 73·3 + 10·1 + 1·7 = 1615;
-    // line "ü€A100000564081251710319" sums to 1812.
-    ClickCase{"CodePage1252Letters", L"ü€A1", L"00000", L"640812", L"171031",
-              {L"5", L"5", L"9", L"2"}, 13, L"Berechne Prüfziffer für BKZ (ü€A1) und AWN (00000)",
-              L"Summe aller z = 1615", L"PZ = 5"},
-    // ā is not in code page 1252 and counts as "?" (8), not as a best-fit "a":
-    // 8·7 + 41 = 97; line "?12200129764081251710319" sums to 308.
-    ClickCase{"OutsideCodePage1252", L"ā122", L"00129", L"640812", L"171031",
-              {L"7", L"5", L"9", L"8"}, 13, L"Berechne Prüfziffer für BKZ (?122) und AWN (00129)",
-              L"Summe aller z = 97", L"PZ = 7"},
-    // A character outside the Basic Multilingual Plane is one "?", not two.
-    ClickCase{"Emoji", L"\U0001F600" L"122", L"00129", L"640812", L"171031",
-              {L"7", L"5", L"9", L"8"}, 13, L"Berechne Prüfziffer für BKZ (?122) und AWN (00129)",
-              L"Summe aller z = 97", L"PZ = 7"},
-    // t = 61: 427 + 41 = 468; line sums to 686.
-    ClickCase{"LowerCase", L"t122", L"00129", L"640812", L"171031",
-              {L"8", L"5", L"9", L"6"}, 13, L"Berechne Prüfziffer für BKZ (t122) und AWN (00129)",
-              L"Summe aller z = 468", L"PZ = 8"},
-    // A blank counts -23: -161 gives "-1", and the "-" enters the last line,
-    // " -100": -161 - 30 + 1 = -190, "0".
-    ClickCase{"BlankAlone", L" ", L"", L"", L"",
-              {L"-1", L"0", L"0", L"0"}, 5, L"Berechne Prüfziffer für BKZ ( ) und AWN ()",
-              L"Summe aller z = -161", L"PZ = -1"},
-    // 6·7 + 4·3 - 23 + 8·7 + 1·3 + 2·1 = 92; line sums to 264.
-    ClickCase{"BlankInADate", L"T122", L"00129", L"64 812", L"171031",
-              {L"4", L"2", L"9", L"4"}, 13, L"Berechne Prüfziffer für BKZ (T122) und AWN (00129)",
-              L"Summe aller z = 244", L"PZ = 4"},
-    // Two characters: 203 + 3 = 206, explained in 2 + 4 lines; line sums to 416.
-    ClickCase{"ShortSerial", L"T1", L"", L"640812", L"171031",
-              {L"6", L"5", L"9", L"6"}, 6, L"Berechne Prüfziffer für BKZ (T1) und AWN ()",
-              L"Summe aller z = 206", L"PZ = 6"},
-    ClickCase{"Empty", L"", L"", L"", L"",
-              {L"0", L"0", L"0", L"0"}, 4, L"Berechne Prüfziffer für BKZ () und AWN ()",
-              L"Summe aller z = 0", L"PZ = 0"},
-    // Ten characters: PZ1 covers all (290), the explanation the first nine (227).
-    ClickCase{"TenCharacterSerial", L"T1220", L"00129", L"640812", L"171031",
-              {L"0", L"5", L"9", L"2"}, 13, L"Berechne Prüfziffer für BKZ (T1220) und AWN (00129)",
-              L"Summe aller z = 227", L"PZ = 7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(clicks::all()),
+    [](const auto& info) { return clicks::testName(info.param); });
 
 // A paste keeps what stands before the first line end, as in every window.
 
@@ -202,11 +134,6 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, Paste, ::testing::Values(
 // The rows every window's suite pastes over eBKZ's whole text, then a click.
 class HostileInputs : public SharedProgram, public ::testing::WithParamInterface<hostile::Input> {};
 
-std::wstring wide(const std::u16string& text)
-{
-    return {text.begin(), text.end()};
-}
-
 TEST_P(HostileInputs, GiveTheWorkedOutDigitsAndExplanation)
 {
     const hostile::Input& row = GetParam();
@@ -218,14 +145,8 @@ TEST_P(HostileInputs, GiveTheWorkedOutDigitsAndExplanation)
     ASSERT_TRUE(RunningProgram::putOnClipboard(wide(row.pasted)));
     SendMessageW(control("eBKZ"), WM_PASTE, 0, 0);
     click();
-    std::vector<std::wstring> digits;
-    for (const std::u16string& digit : row.checkDigits)
-        digits.push_back(wide(digit));
-    EXPECT_EQ(checkDigits(), digits);
-    std::vector<std::wstring> explanation;
-    for (const std::u16string& line : row.explanation)
-        explanation.push_back(wide(line));
-    EXPECT_EQ(lines(text("Me4")), explanation);
+    EXPECT_EQ(checkDigits(), wideAll(std::vector(row.checkDigits.begin(), row.checkDigits.end())));
+    EXPECT_EQ(lines(text("Me4")), wideAll(row.explanation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileInputs, ::testing::ValuesIn(hostile::inputs()),

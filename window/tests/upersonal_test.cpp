@@ -18,25 +18,20 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "clicks.h"
 #include "windowfixture.h"
 
 namespace {
 
-const QStringList kDefaultExplanation{
-    QStringLiteral("Berechne Prüfziffer für BKZ (T122) und AWN (00129)"),
-    QStringLiteral(" T mit Gewichtung 7 = 203"),
-    QStringLiteral(" 1 mit Gewichtung 3 = 3"),
-    QStringLiteral(" 2 mit Gewichtung 1 = 2"),
-    QStringLiteral(" 2 mit Gewichtung 7 = 14"),
-    QStringLiteral(" 0 mit Gewichtung 3 = 0"),
-    QStringLiteral(" 0 mit Gewichtung 1 = 0"),
-    QStringLiteral(" 1 mit Gewichtung 7 = 7"),
-    QStringLiteral(" 2 mit Gewichtung 3 = 6"),
-    QStringLiteral(" 9 mit Gewichtung 1 = 9"),
-    QStringLiteral("Summe aller z = 244"),
-    QStringLiteral("Prüfziffer ist die letzte Ziffer"),
-    QStringLiteral("PZ = 4"),
-};
+QStringList qStrings(const std::vector<std::u16string>& texts)
+{
+    QStringList strings;
+    for (const std::u16string& text : texts)
+        strings << QString::fromStdU16String(text);
+    return strings;
+}
+
+const QStringList kDefaultExplanation = qStrings(clicks::named("defaults").explanation);
 
 // The click's computation, failing once as raiseOnce says, then as ever.
 void (*raiseOnce)() = nullptr;
@@ -51,6 +46,8 @@ ClickResult failingOnce(std::u16string_view BKZ, std::u16string_view AWN, std::u
 
 } // namespace
 
+Q_DECLARE_METATYPE(clicks::Click)
+
 class TfpersonalTest : public QObject, private WindowFixture {
     Q_OBJECT
 
@@ -60,8 +57,8 @@ private slots:
 
     void clickOnDefaults_data();
     void clickOnDefaults();
-    void clickConvertsThroughCodePage1252_data();
-    void clickConvertsThroughCodePage1252();
+    void workedClicks_data();
+    void workedClicks();
     void tabChain();
     void selection_data();
     void selection();
@@ -128,34 +125,25 @@ void TfpersonalTest::clickOnDefaults()
     QCOMPARE(text("E11"), "171031");
 }
 
-void TfpersonalTest::clickConvertsThroughCodePage1252_data()
+void TfpersonalTest::workedClicks_data()
 {
-    QTest::addColumn<QString>("bkz");
-    QTest::addColumn<QString>("pz1");
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<QString>("firstProduct");
-
-    // "ü" is 0xFC (value 197), "€" is 0x80 (value 73), and "Ω" has no byte: "?" counts 8.
-    QTest::newRow("u umlaut") << QStringLiteral("ü122") << "0" << "ü122" << " ü mit Gewichtung 7 = 1379";
-    QTest::newRow("euro") << QStringLiteral("€122") << "2" << "€122" << " € mit Gewichtung 7 = 511";
-    QTest::newRow("greek") << QStringLiteral("Ω122") << "7" << "?122" << " ? mit Gewichtung 7 = 56";
-    QTest::newRow("emoji") << QStringLiteral("\U0001F600122") << "7" << "?122" << " ? mit Gewichtung 7 = 56";
+    QTest::addColumn<clicks::Click>("worked");
+    for (const clicks::Click& worked : clicks::all())
+        QTest::newRow(worked.name.c_str()) << worked;
 }
 
-void TfpersonalTest::clickConvertsThroughCodePage1252()
+void TfpersonalTest::workedClicks()
 {
-    QFETCH(QString, bkz);
-    QFETCH(QString, pz1);
-    QFETCH(QString, heading);
-    QFETCH(QString, firstProduct);
-
-    control<QLineEdit>("eBKZ")->setText(bkz);
+    QFETCH(clicks::Click, worked);
+    const QStringList fields{"eBKZ", "E12", "E10", "E11"};
+    const QStringList checkDigits{"ePZ1", "ePZ2", "ePZ3", "ePZ4"};
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        control<QLineEdit>(fields[i])->setText(QString::fromStdU16String(worked.fields[std::size_t(i)]));
     click();
-    QCOMPARE(text("ePZ1"), pz1);
-    const QStringList lines = explanation();
-    QCOMPARE(lines.value(0), QStringLiteral("Berechne Prüfziffer für BKZ (%1) und AWN (00129)").arg(heading));
-    QCOMPARE(lines.value(1), firstProduct);
-    QCOMPARE(text("eBKZ"), bkz);
+    for (qsizetype i = 0; i < checkDigits.size(); ++i)
+        QCOMPARE(text(checkDigits[i]), QString::fromStdU16String(worked.checkDigits[std::size_t(i)]));
+    QCOMPARE(explanation(), qStrings(worked.explanation));
+    QCOMPARE(text("eBKZ"), QString::fromStdU16String(worked.fields[0]));
 }
 
 void TfpersonalTest::tabChain()
