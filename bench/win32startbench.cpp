@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "design.h"
+#include "fpersonal.h"
+#include "texts.h"
 #include "upersonal.h"
 
 namespace {
@@ -54,19 +55,23 @@ public:
                                  nullptr);
         // The window's controls, nested, placed and captioned as designed,
         // as the platform's controls with nothing of their behaviour.
-        HWND created[std::size(kDesign)]{};
-        for (std::size_t i = 0; i < std::size(kDesign); ++i) {
-            const DesignedControl& control = kDesign[i];
-            const std::string_view name = control.name;
-            const bool panel = name.starts_with('P') || name == "panummer";
-            const wchar_t* windowClass = control.isLabel || panel ? L"STATIC"
-                                       : name == "D22"            ? L"BUTTON"
-                                                                  : L"EDIT";
-            const DWORD style = name == "Me4" ? ES_MULTILINE : windowClass == std::wstring_view(L"EDIT") ? WS_BORDER : 0;
-            const HWND parent = *control.parent ? created[declarationIndex(control.parent)] : window;
-            created[i] = CreateWindowExW(0, windowClass, control.text, WS_CHILD | WS_VISIBLE | style, control.left,
-                                         control.top, control.width, control.height, parent, nullptr, instance,
-                                         nullptr);
+        HWND created[form::kControlCount]{};
+        for (int number = 0; number < static_cast<int>(form::kControlCount); ++number) {
+            const form::Control& control = *std::find_if(std::begin(form::kControls), std::end(form::kControls),
+                                                         [&](const form::Control& c) { return c.number == number; });
+            const wchar_t* windowClass = control.kind == form::Kind::Button ? L"BUTTON"
+                                       : control.kind == form::Kind::Field || control.kind == form::Kind::TextArea
+                                           ? L"EDIT"
+                                           : L"STATIC";
+            const DWORD style = control.kind == form::Kind::TextArea ? ES_MULTILINE
+                              : control.kind == form::Kind::Field    ? WS_BORDER
+                                                                     : 0;
+            const std::size_t parent = form::parentIndex(control);
+            created[number] = CreateWindowExW(
+                0, windowClass, windowsText(control.text).c_str(), WS_CHILD | WS_VISIBLE | style, control.left,
+                control.top, control.width, control.height,
+                parent < form::kControlCount ? created[form::kControls[parent].number] : window, nullptr, instance,
+                nullptr);
         }
     }
     ~BareWindow() { DestroyWindow(window); }
