@@ -8,6 +8,7 @@
 # Expected places, texts and check digits are the design and sums worked out
 # by hand or by the rule written out below, not taken from the page.
 #   page_test.py chromium|firefox|webkit PAGE.html [unittest arguments]
+import collections
 import functools
 import http.server
 import os
@@ -29,64 +30,14 @@ AXE = pathlib.Path(os.environ["AXE_SCRIPT"]).read_text(encoding="utf-8")
 # WCAG 2.0 to 2.2, A and AA, and axe's own best practices.
 AXE_RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 
-# Every control: parent, place in the parent, size (a caption's is its own), caption or default text.
-RULE = (
-    "Die Prüfziffern bei Seriennummer, Geburtsdatum \n"
-    "und Ablaufdatum beziehen sich jeweils nur auf \n"
-    "diese Zahlengruppen. \n"
-    "Die letzte Prüfziffer bezieht sich auf alle Zahlen \n"
-    "der Zeile, einschließlich der vorhergehenden \n"
-    "Prüfziffern. \n"
-    "\n"
-    "Die Prüfziffern werden berechnet, indem die \n"
-    "jeweils erste Stelle der Zahlengruppe mit 7, die \n"
-    "zweite mit 3, die dritte mit 1, die vierte wieder \n"
-    "mit 7 usw. multipliziert wird. \n"
-    "Die Ergebnisse werden addiert und von der \n"
-    "Summe nur die Einerstelle berücksichtigt.\n"
-    "Dies ist die entsprechende Prüfziffer.\n"
-    "\n"
-    "Buchstabenwert: A = 10, B = 11, usw."
-)
-DESIGN = [
-    ("P6", None, 0, 0, 905, 363, ""),
-    ("panummer", "P6", 0, 0, 905, 363, ""),
-    ("P59", "panummer", 0, 0, 905, 97, ""),
-    ("P60", "panummer", 0, 97, 905, 266, ""),
-    ("L80", "P59", 24, 16, None, None, "BKZ"),
-    ("L77", "P59", 96, 16, None, None, "AWN"),
-    ("L72", "P59", 168, 16, None, None, "PZ"),
-    ("L76", "P59", 208, 16, None, None, "N"),
-    ("L74", "P59", 264, 16, None, None, "GebDat"),
-    ("L75", "P59", 344, 16, None, None, "PZ"),
-    ("L55", "P59", 400, 16, None, None, "GülDat"),
-    ("L56", "P59", 480, 16, None, None, "PZ"),
-    ("L57", "P59", 600, 16, None, None, "PZ"),
-    ("L58", "P59", 24, 36, None, None, "XXXX"),
-    ("L61", "P59", 96, 36, None, None, "YYYYY"),
-    ("L62", "P59", 264, 36, None, None, "JJMMTT"),
-    ("L65", "P59", 400, 36, None, None, "JJMMTT"),
-    ("eBKZ", "P59", 24, 56, 57, 26, "T122"),
-    ("E12", "P59", 94, 56, 65, 26, "00129"),
-    ("E10", "P59", 262, 56, 75, 26, "640812"),
-    ("ePZ1", "P59", 168, 56, 25, 26, ""),
-    ("ePZ2", "P59", 344, 56, 25, 26, ""),
-    ("E11", "P59", 398, 56, 73, 26, "171031"),
-    ("ePZ3", "P59", 480, 56, 25, 26, ""),
-    ("ePZ4", "P59", 600, 56, 25, 26, ""),
-    ("D22", "P59", 656, 56, 225, 25, "Ausweisnummer berechnen"),
-    ("P62", "P60", 352, 0, 553, 266, ""),
-    ("P63", "P62", 0, 0, 553, 244, ""),
-    ("P61", "P60", 0, 0, 352, 266, ""),
-    ("L59", "P59", 200, 58, None, None, "D<<"),
-    ("L67", "P59", 376, 58, None, None, "<"),
-    ("L68", "P59", 512, 58, None, None, "<<<<<<"),
-    ("Me4", "P63", 0, 0, 553, 244, ""),
-    ("L69", "P61", 16, 8, None, None, RULE),
-]
-FIELDS = ["eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"]
-
-# Clicks worked out from the rule: the fields, check digits, announcement, explanation.
+# The tests' tables: the window as designed (every control with its parent,
+# place, size, font, Tab stop, what a reader says of it, text) and clicks
+# worked out from the rule (the fields, check digits, announcement, explanation).
+Control = collections.namedtuple("Control", "name parent kind left top width height font tab said_as description text")
+DESIGN = [Control(*row[:3], *map(int, row[3:8]), int(row[8]) if row[8] else None, *row[9:])
+          for row in tables.rows("form/tests/design.tsv")]
+FIELDS = [c.name for c in DESIGN if c.kind == "field"]
+TAB_CHAIN = [c.name for c in sorted((c for c in DESIGN if c.tab is not None), key=lambda c: c.tab)]
 CLICKS = [(row[0], row[1:5], row[5:9], row[9], row[10].split("\n")) for row in tables.rows("logic/tests/clicks.tsv")]
 DEFAULT_EXPLANATION = next(explanation for name, _, _, _, explanation in CLICKS if name == "defaults")
 
@@ -196,8 +147,8 @@ class Page(unittest.TestCase):
     # Places, texts and colours
 
     def test_every_control_stands_where_it_was_designed(self):
-        for name, parent, left, top, width, height, text in DESIGN:
-            with self.subTest(name):
+        for c in DESIGN:
+            with self.subTest(c.name):
                 shown = self.js("""
                     const e = document.getElementById(arguments[0]);
                     const r = e.getBoundingClientRect();
@@ -206,12 +157,12 @@ class Page(unittest.TestCase):
                             width: r.width, height: r.height,
                             text: e.matches('input, textarea') ? e.value
                                 : [...e.childNodes].filter(n => n.nodeType === Node.TEXT_NODE)
-                                                   .map(n => n.data).join('')};""", name)
-                self.assertEqual(shown["parent"], parent or "")
-                self.assertEqual((shown["left"], shown["top"]), (left, top))
-                if width is not None:
-                    self.assertEqual((shown["width"], shown["height"]), (width, height))
-                self.assertEqual(shown["text"], text)
+                                                   .map(n => n.data).join('')};""", c.name)
+                self.assertEqual(shown["parent"], c.parent)
+                self.assertEqual((shown["left"], shown["top"]), (c.left, c.top))
+                if c.kind != "label":  # a caption takes the size its text needs
+                    self.assertEqual((shown["width"], shown["height"]), (c.width, c.height))
+                self.assertEqual(shown["text"], c.text)
 
     def test_page_is_german_and_titled(self):
         self.assertEqual(self.browser.title, "Personalausweisnummer")
@@ -226,9 +177,9 @@ class Page(unittest.TestCase):
         self.assertEqual(style("Me4", "color"), "rgb(0, 0, 128)")
         self.assertEqual(style("Me4", "backgroundColor"), "rgb(255, 255, 255)")
         self.assertEqual(style("L80", "color"), "rgb(0, 0, 0)")
-        for name, size in (("L80", "16px"), ("eBKZ", "16px"), ("D22", "12px"), ("L69", "12px"), ("Me4", "13px")):
-            self.assertEqual(style(name, "fontSize"), size, name)
-            self.assertTrue(style(name, "fontFamily").startswith("Verdana"), name)
+        for c in DESIGN:
+            self.assertEqual(style(c.name, "fontSize"), f"{c.font}px", c.name)
+            self.assertTrue(style(c.name, "fontFamily").startswith("Verdana"), c.name)
         self.assertEqual(style("Me4", "overflowY"), "hidden", "no scroll bars")
         self.assertEqual(style("Me4", "resize"), "none")
 
@@ -291,7 +242,7 @@ class Page(unittest.TestCase):
 
     def test_tab_follows_the_designed_order_and_selects_each_field(self):
         self.js("document.getElementById('ePZ3').value = '3'")
-        for name in ("E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4"):
+        for name in TAB_CHAIN[1:]:
             self.press("Tab")
             focused, start, end = self.focus()
             self.assertEqual(focused, name)
@@ -472,7 +423,7 @@ class Page(unittest.TestCase):
         self.browser.reload()
         self.browser.js_async(COMPUTES)
         shown = {name: self.value(name) for name in [*FIELDS, "Me4"]}
-        designed = {name: text for name, _, _, _, _, _, text in DESIGN if name in shown}
+        designed = {c.name: c.text for c in DESIGN if c.name in shown}
         self.assertEqual(shown, designed)
         self.assertEqual(self.focus(), ["eBKZ", 0, 4])
 
@@ -601,21 +552,11 @@ class Page(unittest.TestCase):
 
     @only_chromium
     def test_each_field_has_its_german_name_and_description(self):
-        for name, accessible_name, description in (
-            ("eBKZ", "BKZ", "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"),
-            ("E12", "AWN", "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"),
-            ("ePZ1", "Prüfziffer Seriennummer", "berechnet aus BKZ und AWN"),
-            ("E10", "GebDat", "Geburtsdatum, Format JJMMTT"),
-            ("ePZ2", "Prüfziffer Geburtsdatum", "berechnet aus GebDat"),
-            ("E11", "GülDat", "Ablaufdatum, Format JJMMTT"),
-            ("ePZ3", "Prüfziffer Ablaufdatum", "berechnet aus GülDat"),
-            ("ePZ4", "Prüfziffer der ganzen Zeile",
-             "berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor"),
-            ("Me4", "Erklärung der ersten Prüfziffer", None),
-            ("D22", "Ausweisnummer berechnen", None),
-        ):
-            with self.subTest(name):
-                self.assertEqual(self.accessible(name), (accessible_name, description))
+        for c in DESIGN:
+            if c.tab is None:
+                continue
+            with self.subTest(c.name):
+                self.assertEqual(self.accessible(c.name), (c.said_as, c.description or None))
 
     @only_chromium
     def test_captions_and_fields_are_read_along_the_line(self):

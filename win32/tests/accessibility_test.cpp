@@ -14,29 +14,19 @@
 #include <oleacc.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 // Through the platform's accessibility interface (MSAA), the same words as
 // in the Linux window.
 
-struct Described {
-    const char* name;
-    const wchar_t* accessibleName;
-    const wchar_t* description;
-};
-
-void PrintTo(const Described& d, std::ostream* os)
-{
-    *os << d.name;
-}
-
 bool underWine()
 {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-class Accessibility : public SharedProgram, public ::testing::WithParamInterface<Described> {
+class Accessibility : public SharedProgram, public ::testing::WithParamInterface<design::Control> {
 protected:
     static void SetUpTestSuite()
     {
@@ -72,29 +62,27 @@ protected:
 
 TEST_P(Accessibility, FieldHasItsGermanNameAndDescription)
 {
-    const Described& field = GetParam();
+    const design::Control& field = GetParam();
     const std::wstring name = ask(control(field.name), &IAccessible::get_accName);
     const std::wstring description = ask(control(field.name), &IAccessible::get_accDescription);
-    if (underWine() && name != field.accessibleName) {
+    if (underWine() && name != wide(field.saidAs)) {
         // Wine 8 keeps no annotations (SetHwndPropStr answers E_NOTIMPL) and
         // hands out no accessible object to another process (E_NOINTERFACE);
         // Windows gives screen readers both.
         GTEST_SKIP() << "not shown under Wine, which answers " << testing::PrintToString(name);
     }
-    EXPECT_EQ(name, field.accessibleName);
-    EXPECT_EQ(description, field.description);
+    EXPECT_EQ(name, wide(field.saidAs));
+    EXPECT_EQ(description, wide(field.description));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryField, Accessibility, ::testing::Values(
-    Described{"eBKZ", L"BKZ", L"Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"},
-    Described{"E12", L"AWN", L"Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"},
-    Described{"ePZ1", L"Prüfziffer Seriennummer", L"berechnet aus BKZ und AWN"},
-    Described{"E10", L"GebDat", L"Geburtsdatum, Format JJMMTT"},
-    Described{"ePZ2", L"Prüfziffer Geburtsdatum", L"berechnet aus GebDat"},
-    Described{"E11", L"GülDat", L"Ablaufdatum, Format JJMMTT"},
-    Described{"ePZ3", L"Prüfziffer Ablaufdatum", L"berechnet aus GülDat"},
-    Described{"ePZ4", L"Prüfziffer der ganzen Zeile",
-              L"berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor"}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<design::Control> fields()
+{
+    std::vector<design::Control> fields = design::controls();
+    std::erase_if(fields, [](const design::Control& c) { return c.kind != "field"; });
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, Accessibility, ::testing::ValuesIn(fields()),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

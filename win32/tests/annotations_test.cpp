@@ -99,26 +99,6 @@ bool systemHighContrast()
 // uiautomationclient.h's LiveSetting_Property_GUID.
 constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 
-// The words the other windows say too (window_test's table).
-struct Described {
-    const char* name;
-    const wchar_t* accessibleName;
-    const wchar_t* description; // none: nullptr
-};
-
-constexpr Described kDescribed[] = {
-    {"eBKZ", L"BKZ", L"Seriennummer, erste Gruppe, Format XXXX: vier Zeichen"},
-    {"E12", L"AWN", L"Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen"},
-    {"ePZ1", L"Prüfziffer Seriennummer", L"berechnet aus BKZ und AWN"},
-    {"E10", L"GebDat", L"Geburtsdatum, Format JJMMTT"},
-    {"ePZ2", L"Prüfziffer Geburtsdatum", L"berechnet aus GebDat"},
-    {"E11", L"GülDat", L"Ablaufdatum, Format JJMMTT"},
-    {"ePZ3", L"Prüfziffer Ablaufdatum", L"berechnet aus GülDat"},
-    {"ePZ4", L"Prüfziffer der ganzen Zeile",
-     L"berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor"},
-    {"Me4", L"Erklärung der ersten Prüfziffer", nullptr},
-};
-
 class Annotations : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -140,7 +120,7 @@ protected:
             return form->handle();
         if (name == "Ansage") // the live region, after the form's controls
             return controlOf(form->handle(), kLiveRegionId - kFirstControlId);
-        return controlOf(form->handle(), declarationIndex(name));
+        return controlOf(form->handle(), design::declarationIndex(name));
     }
 
     // As oleacc and UI Automation ask a window for its accessible object.
@@ -174,11 +154,14 @@ TEST_F(Annotations, NothingBeforeAssistiveTechnologyAsks)
 TEST_P(Annotations, EveryNameAndDescriptionOnTheFirstQuestionToAnyOfItsWindows)
 {
     ask(GetParam());
-    for (const Described& field : kDescribed) {
-        SCOPED_TRACE(field.name);
-        EXPECT_EQ(givenFor(field.name, PROPID_ACC_NAME), std::vector<std::wstring>{field.accessibleName});
-        EXPECT_EQ(givenFor(field.name, PROPID_ACC_DESCRIPTION),
-                  field.description ? std::vector<std::wstring>{field.description} : std::vector<std::wstring>{});
+    // Each control Tab stops at whose caption does not say its name.
+    for (const design::Control& designed : design::controls()) {
+        SCOPED_TRACE(designed.name);
+        const bool named = designed.tabPosition >= 0 && designed.saidAs != designed.text;
+        const std::vector<std::wstring> none;
+        EXPECT_EQ(givenFor(designed.name, PROPID_ACC_NAME), named ? std::vector{wide(designed.saidAs)} : none);
+        EXPECT_EQ(givenFor(designed.name, PROPID_ACC_DESCRIPTION),
+                  designed.description.empty() ? none : std::vector{wide(designed.description)});
     }
     EXPECT_EQ(givenFor("Ansage", kLiveSettingProperty).size(), 1u) << "the live region's live setting";
 

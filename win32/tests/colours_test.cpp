@@ -75,7 +75,7 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(form->handle()); }
 
-    static HWND control(std::string_view name) { return controlOf(form->handle(), declarationIndex(name)); }
+    static HWND control(std::string_view name) { return controlOf(form->handle(), design::declarationIndex(name)); }
 
     static COLORREF saved[2];
     static Tfpersonal* form;
@@ -90,7 +90,7 @@ TEST_P(EveryControl, TakesTheSystemsPairOfColours)
 {
     // A field's frame is drawn as the system draws frames.
     const std::string_view name = GetParam();
-    const ShownColours shown = shownColours(control(name), isField(name) ? 1 : 0);
+    const ShownColours shown = shownColours(control(name), design::named(name).kind == "field" ? 1 : 0);
     EXPECT_EQ(shown.background, kSystemWindow);
     EXPECT_EQ(shown.strongest, kSystemWindowText);
     for (const auto& [colour, count] : shown.counts) {

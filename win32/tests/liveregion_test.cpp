@@ -107,7 +107,7 @@ protected:
         ASSERT_TRUE(program.activate()) << "the window did not come to the front";
     }
 
-    HWND control(std::string_view name) const { return program.control(declarationIndex(name)); }
+    HWND control(std::string_view name) const { return program.control(design::declarationIndex(name)); }
 
     // The button's click as its window receives it; BM_CLICK would move the focus.
     // Returns what was raised until a second after the first event, or two seconds.

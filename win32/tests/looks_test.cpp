@@ -39,14 +39,14 @@ TEST(Settings, TookEffectForThisRun)
 
 // Place, size and caption of each control.
 
-class Layout : public SharedProgram, public ::testing::WithParamInterface<DesignedControl> {};
+class Layout : public SharedProgram, public ::testing::WithParamInterface<design::Control> {};
 
 TEST_P(Layout, ControlStandsWhereItWasDesigned)
 {
-    const DesignedControl& designed = GetParam();
+    const design::Control& designed = GetParam();
     const HWND hwnd = control(designed.name);
     ASSERT_TRUE(hwnd);
-    const HWND parent = *designed.parent ? control(designed.parent) : program->window();
+    const HWND parent = designed.parent.empty() ? program->window() : control(designed.parent);
     EXPECT_EQ(GetParent(hwnd), parent);
 
     RECT place;
@@ -58,14 +58,14 @@ TEST_P(Layout, ControlStandsWhereItWasDesigned)
     // A caption takes the size of its text: in Verdana that is the designed
     // size, elsewhere whatever the substitute font needs.
     SIZE size{designed.width, designed.height};
-    if (designed.isLabel)
-        size = captionExtent(designed.text, designed.parent == std::string_view("P59") ? 16 : 12);
+    if (designed.kind == "label")
+        size = captionExtent(asShown(designed.text), designed.fontPixels);
     EXPECT_EQ(place.right - place.left, size.cx);
     EXPECT_EQ(place.bottom - place.top, size.cy);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, Layout, ::testing::ValuesIn(kDesign),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryControl, Layout, ::testing::ValuesIn(design::controls()),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(SharedProgram, WindowHasAFixedFrameAndTheDesignedClientArea)
 {
@@ -179,7 +179,7 @@ protected:
 TEST_P(Contrast, IsAtLeastFourAndAHalfToOne)
 {
     const std::string_view name = GetParam();
-    const ShownColours shown = shownColours(control(name), isField(name) ? 1 : 0); // a field inside its frame
+    const ShownColours shown = shownColours(control(name), design::named(name).kind == "field" ? 1 : 0); // a field inside its frame
     EXPECT_GE(contrastRatio(shown.background, shown.strongest), 4.5)
         << std::hex << shown.strongest << " on " << shown.background;
 }

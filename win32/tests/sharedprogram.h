@@ -31,6 +31,18 @@ inline SIZE captionExtent(const std::wstring& caption, int pixelHeight)
     return {extent.right, extent.bottom};
 }
 
+// A designed text as a control holds it, its lines ending in CR LF.
+inline std::wstring asShown(const std::u16string& text)
+{
+    std::wstring shown;
+    for (const char16_t unit : text) {
+        if (unit == u'\n')
+            shown += L'\r';
+        shown += static_cast<wchar_t>(unit);
+    }
+    return shown;
+}
+
 // One program for a whole suite: starting it under Wine takes a while, and
 // each test sets every text it reads.
 class SharedProgram : public ::testing::Test {
@@ -43,7 +55,7 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(program->window()) << "the program's window did not appear"; }
 
-    static HWND control(std::string_view name) { return program->control(declarationIndex(name)); }
+    static HWND control(std::string_view name) { return program->control(design::declarationIndex(name)); }
     static std::wstring text(std::string_view name) { return RunningProgram::text(control(name)); }
 
     static void enter(const wchar_t* bkz, const wchar_t* awn, const wchar_t* gebDat, const wchar_t* guelDat)

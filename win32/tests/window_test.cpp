@@ -5,7 +5,7 @@
 // its window, and driven through the Windows API alone (window messages, the
 // clipboard, keyboard and mouse input), the way a screen reader or an
 // automation tool would. Expected places, texts and check digits are the
-// designed layout and the tests' table of worked clicks, not taken from the program.
+// tests' tables of the design and of worked clicks, not taken from the program.
 
 #include "clicks.h"
 #include "design.h"
@@ -261,7 +261,7 @@ protected:
         ASSERT_TRUE(program.activate()) << "the window did not come to the front";
     }
 
-    HWND control(std::string_view name) const { return program.control(declarationIndex(name)); }
+    HWND control(std::string_view name) const { return program.control(design::declarationIndex(name)); }
     static DWORD selection(HWND field) { return static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0)); }
     static DWORD whole(HWND field)
     {
@@ -290,8 +290,8 @@ protected:
 
 TEST_F(FreshProgram, OpensWithTheDesignedCaptionsAndTexts)
 {
-    for (const DesignedControl& designed : kDesign)
-        EXPECT_EQ(RunningProgram::text(control(designed.name)), designed.text) << designed.name;
+    for (const design::Control& designed : design::controls())
+        EXPECT_EQ(RunningProgram::text(control(designed.name)), asShown(designed.text)) << designed.name;
 }
 
 TEST_F(FreshProgram, StartsInTheFirstFieldWithItsTextSelected)

@@ -19,6 +19,7 @@
 
 #include "application.h"
 #include "clicks.h"
+#include "design.h"
 #include "windowfixture.h"
 
 namespace {
@@ -47,6 +48,7 @@ ClickResult failingOnce(std::u16string_view BKZ, std::u16string_view AWN, std::u
 } // namespace
 
 Q_DECLARE_METATYPE(clicks::Click)
+Q_DECLARE_METATYPE(design::Control)
 
 class TfpersonalTest : public QObject, private WindowFixture {
     Q_OBJECT
@@ -71,7 +73,6 @@ private slots:
     void accessibleRoles_data();
     void accessibleRoles();
     void windowSettings();
-    void explanatoryText();
     void explanationArea();
     void fieldsHaveNoLengthLimit();
     void escapedExceptionIsShownAndTheProgramGoesOn_data();
@@ -148,7 +149,11 @@ void TfpersonalTest::workedClicks()
 
 void TfpersonalTest::tabChain()
 {
-    const QStringList expected{"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4", "eBKZ"};
+    // Round the chain from the first field back to it.
+    QStringList expected;
+    for (const std::string& name : design::tabChain())
+        expected << QString::fromStdString(name);
+    expected.move(0, expected.size() - 1);
     QCOMPARE(QApplication::focusWidget(), control("eBKZ"));
     click();
     control("eBKZ")->setFocus(Qt::OtherFocusReason);
@@ -204,73 +209,37 @@ void TfpersonalTest::selection()
 
 void TfpersonalTest::placeAndSize_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QSize>("size");
-
-    // Labels take the size of their caption: only their place is fixed.
-    const struct {
-        const char* name;
-        const char* parent;
-        QPoint place;
-        QSize size;
-    } controls[] = {
-        {"P6", "fpersonal", {0, 0}, {905, 363}},
-        {"panummer", "P6", {0, 0}, {905, 363}},
-        {"P59", "panummer", {0, 0}, {905, 97}},
-        {"P60", "panummer", {0, 97}, {905, 266}},
-        {"P61", "P60", {0, 0}, {352, 266}},
-        {"P62", "P60", {352, 0}, {553, 266}},
-        {"P63", "P62", {0, 0}, {553, 244}},
-        {"Me4", "P63", {0, 0}, {553, 244}},
-        {"eBKZ", "P59", {24, 56}, {57, 26}},
-        {"E12", "P59", {94, 56}, {65, 26}},
-        {"ePZ1", "P59", {168, 56}, {25, 26}},
-        {"E10", "P59", {262, 56}, {75, 26}},
-        {"ePZ2", "P59", {344, 56}, {25, 26}},
-        {"E11", "P59", {398, 56}, {73, 26}},
-        {"ePZ3", "P59", {480, 56}, {25, 26}},
-        {"ePZ4", "P59", {600, 56}, {25, 26}},
-        {"D22", "P59", {656, 56}, {225, 25}},
-        {"L80", "P59", {24, 16}},
-        {"L77", "P59", {96, 16}},
-        {"L72", "P59", {168, 16}},
-        {"L76", "P59", {208, 16}},
-        {"L74", "P59", {264, 16}},
-        {"L75", "P59", {344, 16}},
-        {"L55", "P59", {400, 16}},
-        {"L56", "P59", {480, 16}},
-        {"L57", "P59", {600, 16}},
-        {"L58", "P59", {24, 36}},
-        {"L61", "P59", {96, 36}},
-        {"L62", "P59", {264, 36}},
-        {"L65", "P59", {400, 36}},
-        {"L59", "P59", {200, 58}},
-        {"L67", "P59", {376, 58}},
-        {"L68", "P59", {512, 58}},
-        {"L69", "P61", {16, 8}},
-    };
-    for (const auto& c : controls)
-        QTest::newRow(c.name) << QString(c.name) << QString(c.parent) << c.place << c.size;
+    QTest::addColumn<design::Control>("designed");
+    for (const design::Control& designed : design::controls())
+        QTest::newRow(designed.name.c_str()) << designed;
 }
 
 void TfpersonalTest::placeAndSize()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QPoint, place);
-    QFETCH(QSize, size);
+    QFETCH(design::Control, designed);
 
-    QWidget* widget = control(name);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->pos(), place);
+    QWidget* widget = control(QString::fromStdString(designed.name));
+    const QString parent = QString::fromStdString(designed.parent);
+    QCOMPARE(widget->parentWidget()->objectName(), parent.isEmpty() ? window->objectName() : parent);
+    QCOMPARE(widget->pos(), QPoint(designed.left, designed.top));
+    // A label takes the size of its caption in the font it is drawn in.
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->size(), label->sizeHint());
         QVERIFY(label->geometry().right() < label->parentWidget()->width());
     } else {
-        QCOMPARE(widget->size(), size);
+        QCOMPARE(widget->size(), QSize(designed.width, designed.height));
     }
+
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        shown = label->text();
+    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+        shown = field->text();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        shown = button->text();
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        shown = area->toPlainText();
+    QCOMPARE(shown, QString::fromStdU16String(designed.text));
 }
 
 void TfpersonalTest::fonts_data()
@@ -279,12 +248,8 @@ void TfpersonalTest::fonts_data()
     QTest::addColumn<int>("pixelSize");
 
     QTest::newRow("window") << "fpersonal" << 12;
-    QTest::newRow("caption") << "L80" << 16;
-    QTest::newRow("field") << "eBKZ" << 16;
-    QTest::newRow("check-digit field") << "ePZ4" << 16;
-    QTest::newRow("button") << "D22" << 12;
-    QTest::newRow("explanatory text") << "L69" << 12;
-    QTest::newRow("explanation") << "Me4" << 13;
+    for (const design::Control& designed : design::controls())
+        QTest::newRow(designed.name.c_str()) << QString::fromStdString(designed.name) << designed.fontPixels;
 }
 
 void TfpersonalTest::fonts()
@@ -306,18 +271,12 @@ void TfpersonalTest::accessibleTexts_data()
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("eBKZ") << "eBKZ" << "BKZ" << "Seriennummer, erste Gruppe, Format XXXX: vier Zeichen";
-    QTest::newRow("E12") << "E12" << "AWN" << "Seriennummer, zweite Gruppe, Format YYYYY: fünf Zeichen";
-    QTest::newRow("E10") << "E10" << "GebDat" << "Geburtsdatum, Format JJMMTT";
-    QTest::newRow("E11") << "E11" << "GülDat" << "Ablaufdatum, Format JJMMTT";
-    // A check digit's description says what it is computed from, not its name again.
-    QTest::newRow("ePZ1") << "ePZ1" << "Prüfziffer Seriennummer" << "berechnet aus BKZ und AWN";
-    QTest::newRow("ePZ2") << "ePZ2" << "Prüfziffer Geburtsdatum" << "berechnet aus GebDat";
-    QTest::newRow("ePZ3") << "ePZ3" << "Prüfziffer Ablaufdatum" << "berechnet aus GülDat";
-    QTest::newRow("ePZ4") << "ePZ4" << "Prüfziffer der ganzen Zeile"
-                          << "berechnet aus BKZ, AWN, GebDat und GülDat, einschließlich der drei Prüfziffern davor";
-    QTest::newRow("D22") << "D22" << "Ausweisnummer berechnen" << "";
-    QTest::newRow("Me4") << "Me4" << "Erklärung der ersten Prüfziffer" << "";
+    for (const design::Control& designed : design::controls()) {
+        if (designed.tabPosition >= 0)
+            QTest::newRow(designed.name.c_str()) << QString::fromStdString(designed.name)
+                                                 << QString::fromStdU16String(designed.saidAs)
+                                                 << QString::fromStdU16String(designed.description);
+    }
 }
 
 void TfpersonalTest::accessibleTexts()
@@ -391,29 +350,6 @@ void TfpersonalTest::windowSettings()
     QCOMPARE(control("P63")->palette().color(QPalette::Window), QColor(240, 240, 240));
     QCOMPARE(control("P59")->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(control("P59")->autoFillBackground());
-}
-
-void TfpersonalTest::explanatoryText()
-{
-    const QStringList expected{
-        "Die Prüfziffern bei Seriennummer, Geburtsdatum ",
-        "und Ablaufdatum beziehen sich jeweils nur auf ",
-        "diese Zahlengruppen. ",
-        "Die letzte Prüfziffer bezieht sich auf alle Zahlen ",
-        "der Zeile, einschließlich der vorhergehenden ",
-        "Prüfziffern. ",
-        "",
-        "Die Prüfziffern werden berechnet, indem die ",
-        "jeweils erste Stelle der Zahlengruppe mit 7, die ",
-        "zweite mit 3, die dritte mit 1, die vierte wieder ",
-        "mit 7 usw. multipliziert wird. ",
-        "Die Ergebnisse werden addiert und von der ",
-        "Summe nur die Einerstelle berücksichtigt.",
-        "Dies ist die entsprechende Prüfziffer.",
-        "",
-        "Buchstabenwert: A = 10, B = 11, usw.",
-    };
-    QCOMPARE(control<QLabel>("L69")->text().split(u'\n'), expected);
 }
 
 void TfpersonalTest::explanationArea()
