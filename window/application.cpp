@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "accessibility.h"
+#include "keyboardmenu.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ Application::Application(int& argc, char* argv[])
     setApplicationDisplayName(QStringLiteral("Personalausweisnummer"));
     setDesktopFileName(QStringLiteral(APP_ID));
     installWindowAccessibility();
+    installKeyboardMenus();
 
     // The window speaks German whatever the locale, so Qt's own texts (the
     // context menus, the message box) must too. Without the file they stay English.

@@ -94,6 +94,8 @@ private slots:
     void contextMenusAreGerman();
     void shiftF10OpensTheContextMenu_data();
     void shiftF10OpensTheContextMenu();
+    void keyboardMenuStartsOnItsFirstEntry_data();
+    void keyboardMenuStartsOnItsFirstEntry();
     void fieldKeepsTheFirstLine_data();
     void fieldKeepsTheFirstLine();
     void pastedLineBreakLeavesTheResult();
@@ -217,6 +219,45 @@ void DesktopTest::shiftF10OpensTheContextMenu()
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     QCOMPARE(QApplication::focusWidget(), widget);
+}
+
+enum class MenuBy { ShiftF10, Mouse };
+
+void DesktopTest::keyboardMenuStartsOnItsFirstEntry_data()
+{
+    QTest::addColumn<MenuBy>("by");
+    QTest::addColumn<QString>("entry");
+
+    // eBKZ opens with its text selected: „Rückgängig“ is greyed, „Ausschneiden“ the first to take.
+    QTest::newRow("Shift+F10") << MenuBy::ShiftF10 << "Ausschneiden\tStrg+X";
+    // A pointer points at the entry it wants; none is chosen for it.
+    QTest::newRow("mouse") << MenuBy::Mouse << "";
+}
+
+// A screen reader says the entry a menu starts on: opened from the keyboard it starts on one.
+void DesktopTest::keyboardMenuStartsOnItsFirstEntry()
+{
+    QFETCH(MenuBy, by);
+    QFETCH(QString, entry);
+
+    open();
+    QWidget* field = control("eBKZ");
+    if (by == MenuBy::ShiftF10) {
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &press);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no menu opened");
+    const auto chosen = [menu] { return menu->activeAction() ? menu->activeAction()->text().remove(u'&') : QString(); };
+    if (entry.isEmpty())
+        QTest::qWait(500); // longer than any choosing takes
+    else
+        QVERIFY(QTest::qWaitFor([&] { return !chosen().isEmpty(); }));
+    QCOMPARE(chosen(), entry);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
 }
 
 void DesktopTest::fieldKeepsTheFirstLine_data()

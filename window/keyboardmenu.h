@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A context menu opened from the keyboard (the Menu key, Shift+F10) starts
+// on its first entry, as on every desktop, so that a screen reader says the
+// menu as it opens; closed, the focus is said again where it went back.
+#pragma once
+
+// Once, after the application object stands.
+void installKeyboardMenus();
