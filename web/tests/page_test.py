@@ -13,7 +13,6 @@ import functools
 import http.server
 import os
 import pathlib
-import re
 import sys
 import threading
 import unittest
