@@ -5,6 +5,7 @@
 #include "clicks.h"
 #include "errors.h"
 #include "hostile_inputs.h"
+#include "pastes.h"
 #include "singleline.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, FirstLineTest,
         // Not line ends: a tab, the unassigned C1 controls, a no-break space.
         FirstLineCase{"Others", u"T\t\u0081\u008D\u00A0X", u"T\t\u0081\u008D\u00A0X"}),
     [](const auto& info) { return info.param.name; });
+
+// The pastes every window's suite makes: the table holds to the rule.
+class PasteTest : public ::testing::TestWithParam<pastes::Paste> {};
+
+TEST_P(PasteTest, KeepsTheFirstLineInPlaceOfTheSelection)
+{
+    const pastes::Paste& p = GetParam();
+    const auto start = static_cast<std::size_t>(p.selectionStart);
+    const auto end = static_cast<std::size_t>(p.selectionEnd);
+    EXPECT_EQ(p.before.substr(0, start) + std::u16string(firstLine(p.pasted)) + p.before.substr(end), p.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PasteTest, ::testing::ValuesIn(pastes::all()),
+    [](const auto& info) { return pastes::testName(info.param); });
 
 class ClickTest : public ::testing::TestWithParam<clicks::Click> {};
 

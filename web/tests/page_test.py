@@ -40,22 +40,10 @@ TAB_CHAIN = [c.name for c in sorted((c for c in DESIGN if c.tab is not None), ke
 CLICKS = [(row[0], row[1:5], row[5:9], row[9], row[10].split("\n")) for row in tables.rows("logic/tests/clicks.tsv")]
 DEFAULT_EXPLANATION = next(explanation for name, _, _, _, explanation in CLICKS if name == "defaults")
 
-# A paste into a field keeps what stands before the first line end, and no
-# byte-order mark in front: (name, text before, selection, pasted, text after).
-PASTES = [
-    ("CR LF", "", (0, 0), "T122\r\n00129\r\n", "T122"),
-    ("line separator", "", (0, 0), "T12\u2028X", "T12"),
-    ("paragraph separator", "AB", (2, 2), "T12\u2029X", "ABT12"),
-    ("next line", "", (0, 0), "T12\u0085X", "T12"),
-    ("vertical tab", "", (0, 0), "T12\vX", "T12"),
-    ("form feed", "", (0, 0), "T12\fX", "T12"),
-    ("byte-order mark in front", "", (0, 0), "\ufeffT12", "T12"),
-    ("LF", "", (0, 0), "T122\n00129", "T122"),
-    ("into the middle", "ABCD", (2, 2), "T122\r\n00129", "ABT122CD"),
-    ("over a selection", "ABCD", (0, 4), "T122\r\n", "T122"),
-    ("break first", "ABCD", (4, 4), "\r\nT122", "ABCD"),
-    ("no break", "", (0, 0), "T122", "T122"),
-]
+# What a field keeps of a paste, as every window's suite pastes it:
+# (name, text before, selection, pasted, text after).
+PASTES = [(row[0], row[1], (int(row[2] or 0), int(row[3] or 0)), row[4], row[5])
+          for row in tables.rows("logic/tests/pastes.tsv")]
 
 # A drop into a field keeps the first line too, where the text is let go:
 # (name, text before, where in the field, dropped, text after).

@@ -11,6 +11,7 @@
 #include "design.h"
 #include "hostile_inputs.h"
 #include "menuwatch.h"
+#include "pastes.h"
 #include "runningprogram.h"
 #include "screenpixels.h"
 #include "sharedprogram.h"
@@ -87,49 +88,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(clicks::all()),
     [](const auto& info) { return clicks::testName(info.param); });
 
 // A paste keeps what stands before the first line end, as in every window.
-
-struct PasteCase {
-    const char* name;
-    const wchar_t* before;
-    int selectionStart, selectionEnd;
-    const wchar_t* pasted;
-    const wchar_t* after;
-};
-
-void PrintTo(const PasteCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class Paste : public SharedProgram, public ::testing::WithParamInterface<PasteCase> {};
+class Paste : public SharedProgram, public ::testing::WithParamInterface<pastes::Paste> {};
 
 TEST_P(Paste, KeepsTheFirstLine)
 {
-    const PasteCase& c = GetParam();
+    const pastes::Paste& c = GetParam();
     const HWND field = control("eBKZ");
-    RunningProgram::setText(field, c.before);
+    RunningProgram::setText(field, wide(c.before));
     SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(c.selectionStart), c.selectionEnd);
-    ASSERT_TRUE(RunningProgram::putOnClipboard(c.pasted));
+    ASSERT_TRUE(RunningProgram::putOnClipboard(wide(c.pasted)));
     SendMessageW(field, WM_PASTE, 0, 0);
-    EXPECT_EQ(RunningProgram::text(field), c.after);
+    EXPECT_EQ(RunningProgram::text(field), wide(c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(LineBreaks, Paste, ::testing::Values(
-    PasteCase{"CrLf", L"", 0, 0, L"T122\r\n00129\r\n", L"T122"},
-    PasteCase{"Lf", L"", 0, 0, L"T122\n00129", L"T122"},
-    PasteCase{"IntoTheMiddle", L"ABCD", 2, 2, L"T122\r\n00129", L"ABT122CD"},
-    PasteCase{"OverASelection", L"ABCD", 0, 4, L"T122\r\n", L"T122"},
-    PasteCase{"BreakFirst", L"ABCD", 4, 4, L"\r\nT122", L"ABCD"},
-    PasteCase{"NoBreak", L"", 0, 0, L"T122", L"T122"},
-    PasteCase{"Cr", L"", 0, 0, L"T12\rX", L"T12"},
-    PasteCase{"VerticalTab", L"", 0, 0, L"T12\vX", L"T12"},
-    PasteCase{"FormFeed", L"", 0, 0, L"T12\fX", L"T12"},
-    PasteCase{"NextLine", L"", 0, 0, L"T12\u0085X", L"T12"},
-    PasteCase{"LineSeparator", L"", 0, 0, L"T12\u2028X", L"T12"},
-    PasteCase{"ParagraphSeparator", L"AB", 2, 2, L"T12\u2029X", L"ABT12"},
-    PasteCase{"ByteOrderMarkInFront", L"", 0, 0, L"\uFEFFT12", L"T12"},
-    PasteCase{"ByteOrderMarkWithin", L"", 0, 0, L"T1\uFEFF2", L"T1\uFEFF2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Paste, ::testing::ValuesIn(pastes::all()),
+    [](const auto& info) { return pastes::testName(info.param); });
 
 // The rows every window's suite pastes over eBKZ's whole text, then a click.
 class HostileInputs : public SharedProgram, public ::testing::WithParamInterface<hostile::Input> {};

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "application.h"
+#include "pastes.h"
 #include "windowfixture.h"
 
 namespace {
@@ -265,36 +266,37 @@ void DesktopTest::fieldKeepsTheFirstLine_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
     QTest::addColumn<QString>("arriving");
     QTest::addColumn<QString>("kept");
 
-    QTest::newRow("CR LF") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
-    QTest::newRow("LF") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\n00129" << "T122";
-    QTest::newRow("CR") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r00129" << "T122";
-    QTest::newRow("line separator") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\u202800129" << "T122";
-    QTest::newRow("paragraph separator") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\u202900129" << "T122";
-    QTest::newRow("NUL") << "eBKZ" << Arrival::Paste << "" << 0 << QString::fromUtf16(u"T122\u000000129", 10) << "T122";
-    QTest::newRow("break only at the end") << "eBKZ" << Arrival::Paste << "" << 0 << "T122\r\n" << "T122";
-    QTest::newRow("break first") << "eBKZ" << Arrival::Paste << "" << 0 << "\r\nT122" << "";
-    QTest::newRow("no break") << "eBKZ" << Arrival::Paste << "" << 0 << "T1 22\t<" << "T1 22\t<";
-    QTest::newRow("into the middle") << "eBKZ" << Arrival::Paste << "AB" << 1 << "T1\r\n22" << "AT1B";
-    QTest::newRow("at the end") << "eBKZ" << Arrival::Paste << "AB" << 2 << "T1\n22\n33" << "ABT1";
-    QTest::newRow("drop") << "eBKZ" << Arrival::Drop << "AB" << 0 << "T1\r\n22" << "ABT1";
-    QTest::newRow("input method") << "eBKZ" << Arrival::InputMethod << "AB" << 2 << "T1\n22" << "ABT1";
-    QTest::newRow("set") << "eBKZ" << Arrival::SetText << "AB" << 2 << "T122\n00129" << "T122";
+    // The pastes of every window's suite, then what only this window can send.
+    for (const pastes::Paste& paste : pastes::all()) {
+        QTest::newRow(paste.name.c_str()) << "eBKZ" << Arrival::Paste << QString::fromStdU16String(paste.before)
+                                          << paste.selectionStart << paste.selectionEnd
+                                          << QString::fromStdU16String(paste.pasted)
+                                          << QString::fromStdU16String(paste.after);
+    }
+    QTest::newRow("NUL") << "eBKZ" << Arrival::Paste << "" << 0 << 0 << QString::fromUtf16(u"T122\u000000129", 10) << "T122";
+    QTest::newRow("break only at the end") << "eBKZ" << Arrival::Paste << "" << 0 << 0 << "T122\r\n" << "T122";
+    QTest::newRow("break first into an empty field") << "eBKZ" << Arrival::Paste << "" << 0 << 0 << "\r\nT122" << "";
+    QTest::newRow("no break, a tab and a <") << "eBKZ" << Arrival::Paste << "" << 0 << 0 << "T1 22\t<" << "T1 22\t<";
+    QTest::newRow("between two letters") << "eBKZ" << Arrival::Paste << "AB" << 1 << 1 << "T1\r\n22" << "AT1B";
+    QTest::newRow("at the end") << "eBKZ" << Arrival::Paste << "AB" << 2 << 2 << "T1\n22\n33" << "ABT1";
+    QTest::newRow("drop") << "eBKZ" << Arrival::Drop << "AB" << 0 << 0 << "T1\r\n22" << "ABT1";
+    QTest::newRow("input method") << "eBKZ" << Arrival::InputMethod << "AB" << 2 << 2 << "T1\n22" << "ABT1";
+    QTest::newRow("set") << "eBKZ" << Arrival::SetText << "AB" << 2 << 2 << "T122\n00129" << "T122";
     // A byte-order mark in front of what arrives, however it comes, goes; one within stays.
     const QString mark(QChar(0xFEFF));
-    QTest::newRow("mark pasted in front") << "eBKZ" << Arrival::Paste << "" << 0 << mark + "T122" << "T122";
-    QTest::newRow("mark pasted within") << "eBKZ" << Arrival::Paste << "" << 0 << "T1" + mark + "22" << "T1" + mark + "22";
-    QTest::newRow("mark dropped in front") << "eBKZ" << Arrival::Drop << "AB" << 0 << mark + "T1" << "ABT1";
-    QTest::newRow("mark from an input method") << "eBKZ" << Arrival::InputMethod << "AB" << 1 << mark + "T1" << "AT1B";
-    QTest::newRow("mark set in front") << "eBKZ" << Arrival::SetText << "AB" << 2 << mark + "T122" << "T122";
-    QTest::newRow("mark set within") << "eBKZ" << Arrival::SetText << "" << 0 << "T1" + mark + "22" << "T1" + mark + "22";
-    QTest::newRow("mark typed") << "eBKZ" << Arrival::Typed << "AB" << 1 << mark << "AB";
+    QTest::newRow("mark dropped in front") << "eBKZ" << Arrival::Drop << "AB" << 0 << 0 << mark + "T1" << "ABT1";
+    QTest::newRow("mark from an input method") << "eBKZ" << Arrival::InputMethod << "AB" << 1 << 1 << mark + "T1" << "AT1B";
+    QTest::newRow("mark set in front") << "eBKZ" << Arrival::SetText << "AB" << 2 << 2 << mark + "T122" << "T122";
+    QTest::newRow("mark set within") << "eBKZ" << Arrival::SetText << "" << 0 << 0 << "T1" + mark + "22" << "T1" + mark + "22";
+    QTest::newRow("mark typed") << "eBKZ" << Arrival::Typed << "AB" << 1 << 1 << mark << "AB";
     // The other fields keep one line the same way.
     for (const char* other : {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
-        QTest::addRow("CR LF into %s", other) << other << Arrival::Paste << "" << 0 << "T122\r\n00129\r\n" << "T122";
+        QTest::addRow("CR LF into %s", other) << other << Arrival::Paste << "" << 0 << 0 << "T122\r\n00129\r\n" << "T122";
 }
 
 void DesktopTest::fieldKeepsTheFirstLine()
@@ -302,14 +304,15 @@ void DesktopTest::fieldKeepsTheFirstLine()
     QFETCH(QString, name);
     QFETCH(Arrival, arrival);
     QFETCH(QString, before);
-    QFETCH(int, cursor);
+    QFETCH(int, start);
+    QFETCH(int, end);
     QFETCH(QString, arriving);
     QFETCH(QString, kept);
 
     open();
     auto* field = control<QLineEdit>(name);
     field->setText(before);
-    field->setCursorPosition(cursor);
+    field->setSelection(start, end - start);
     switch (arrival) {
     case Arrival::Paste:
         QGuiApplication::clipboard()->setText(arriving);
