@@ -36,27 +36,31 @@ inline void PrintTo(const Control& control, std::ostream* os)
     *os << control.name;
 }
 
-inline std::vector<Control> controls()
+// Read once: the Windows suites look a control up by its name at every step.
+inline const std::vector<Control>& controls()
 {
-    std::vector<Control> rows;
-    for (const std::vector<std::string_view>& c : tables::rows(kDesign)) {
-        const auto number = [&](std::size_t i) { return c.at(i).empty() ? -1 : std::stoi(std::string(c[i])); };
-        rows.push_back({std::string(c.at(0)), std::string(c.at(1)), std::string(c.at(2)), number(3), number(4),
-                        number(5), number(6), number(7), number(8), tables::unescape(c.at(9)),
-                        tables::unescape(c.at(10)), tables::unescape(c.at(11))});
-    }
-    return rows;
+    static const std::vector<Control> all = [] {
+        std::vector<Control> rows;
+        for (const std::vector<std::string_view>& c : tables::rows(kDesign)) {
+            const auto number = [&](std::size_t i) { return c.at(i).empty() ? -1 : std::stoi(std::string(c[i])); };
+            rows.push_back({std::string(c.at(0)), std::string(c.at(1)), std::string(c.at(2)), number(3), number(4),
+                            number(5), number(6), number(7), number(8), tables::unescape(c.at(9)),
+                            tables::unescape(c.at(10)), tables::unescape(c.at(11))});
+        }
+        return rows;
+    }();
+    return all;
 }
 
 // Its place in the order the window class declares its controls; -1 for a name the window does not have.
 inline int declarationIndex(std::string_view name)
 {
-    const std::vector<Control> all = controls();
+    const std::vector<Control>& all = controls();
     const auto found = std::find_if(all.begin(), all.end(), [&](const Control& c) { return c.name == name; });
     return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
-inline Control named(std::string_view name)
+inline const Control& named(std::string_view name)
 {
     const int index = declarationIndex(name);
     if (index < 0)
