@@ -68,7 +68,7 @@ TEST_P(PasteTest, KeepsTheFirstLineInPlaceOfTheSelection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PasteTest, ::testing::ValuesIn(pastes::all()),
-    [](const auto& info) { return pastes::testName(info.param); });
+    [](const auto& info) { return tables::testName(info.param); });
 
 class ClickTest : public ::testing::TestWithParam<clicks::Click> {};
 
@@ -82,7 +82,7 @@ TEST_P(ClickTest, GivesTheWorkedOutDigitsAnnouncementAndExplanation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClickTest, ::testing::ValuesIn(clicks::all()),
-    [](const auto& info) { return clicks::testName(info.param); });
+    [](const auto& info) { return tables::testName(info.param); });
 
 // What every window's suite pastes: what the field keeps, then the click.
 class HostileInputTest : public ::testing::TestWithParam<hostile::Input> {};
@@ -96,7 +96,7 @@ TEST_P(HostileInputTest, ClickGivesTheWorkedOutDigitsAndExplanation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileInputTest, ::testing::ValuesIn(hostile::inputs()),
-    [](const auto& info) { return hostile::testName(info.param); });
+    [](const auto& info) { return tables::testName(info.param); });
 
 TEST(JoinLines, PutsTheSeparatorBetweenTheLines)
 {

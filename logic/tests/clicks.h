@@ -59,9 +59,4 @@ inline Click named(std::string_view name)
     return *found;
 }
 
-inline std::string testName(const Click& click)
-{
-    return tables::testName(click.name);
-}
-
 } // namespace clicks

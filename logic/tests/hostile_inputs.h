@@ -46,10 +46,4 @@ inline std::vector<Input> inputs()
     return rows;
 }
 
-// A row's name as GoogleTest takes it.
-inline std::string testName(const Input& input)
-{
-    return tables::testName(input.name);
-}
-
 } // namespace hostile

@@ -40,9 +40,4 @@ inline std::vector<Paste> all()
     return rows;
 }
 
-inline std::string testName(const Paste& paste)
-{
-    return tables::testName(paste.name);
-}
-
 } // namespace pastes

@@ -88,10 +88,11 @@ inline std::u16string unescape(std::string_view text)
 }
 
 // A row's name as GoogleTest takes it: letters and digits, "_" for the rest.
-inline std::string testName(std::string_view name)
+template <typename Row>
+std::string testName(const Row& row)
 {
     std::string kept;
-    for (const char c : name)
+    for (const char c : row.name)
         kept += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
     return kept;
 }

@@ -85,7 +85,7 @@ TEST_P(Clicks, GiveTheWorkedOutDigitsAndExplanation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(clicks::all()),
-    [](const auto& info) { return clicks::testName(info.param); });
+    [](const auto& info) { return tables::testName(info.param); });
 
 // A paste keeps what stands before the first line end, as in every window.
 class Paste : public SharedProgram, public ::testing::WithParamInterface<pastes::Paste> {};
@@ -102,7 +102,7 @@ TEST_P(Paste, KeepsTheFirstLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Paste, ::testing::ValuesIn(pastes::all()),
-    [](const auto& info) { return pastes::testName(info.param); });
+    [](const auto& info) { return tables::testName(info.param); });
 
 // The rows every window's suite pastes over eBKZ's whole text, then a click.
 class HostileInputs : public SharedProgram, public ::testing::WithParamInterface<hostile::Input> {};
@@ -123,7 +123,7 @@ TEST_P(HostileInputs, GiveTheWorkedOutDigitsAndExplanation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileInputs, ::testing::ValuesIn(hostile::inputs()),
-    [](const auto& info) { return hostile::testName(info.param); });
+    [](const auto& info) { return tables::testName(info.param); });
 
 // The other ways a text arrives in a field keep the same: set by a program or
 // a screen reader, replacing the selection, or typed as a control character.
