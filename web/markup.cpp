@@ -13,8 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <string>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -31,28 +30,8 @@ constexpr std::u16string_view kNeedsWebAssembly =
     u"Die Prüfziffern können nicht berechnet werden: Dieser Browser führt kein WebAssembly aus.";
 constexpr std::string_view kNeedsScriptsId = "ohneSkript";
 
-class Text {
-public:
-    Text& operator<<(std::string_view part)
-    {
-        text += part;
-        return *this;
-    }
-
-    Text& operator<<(int number)
-    {
-        text += std::to_string(number);
-        return *this;
-    }
-
-    const std::string& str() const { return text; }
-
-private:
-    std::string text;
-};
-
 // The form's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
-void escaped(Text& html, std::string_view text)
+void escaped(std::ostream& html, std::string_view text)
 {
     for (const char c : text) {
         switch (c) {
@@ -60,14 +39,14 @@ void escaped(Text& html, std::string_view text)
         case '<': html << "&lt;"; break;
         case '>': html << "&gt;"; break;
         case '"': html << "&quot;"; break;
-        default: html << std::string_view(&c, 1);
+        default: html << c;
         }
     }
 }
 
-void css(Text& style, form::Colour colour)
+void css(std::ostream& style, form::Colour colour)
 {
-    style << "rgb(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
+    style << "rgb(" << int{colour.red} << ", " << int{colour.green} << ", " << int{colour.blue} << ")";
 }
 
 std::string_view tag(form::Kind kind)
@@ -121,7 +100,7 @@ std::vector<const form::Control*> inTabOrder(std::string_view parent)
     return ordered;
 }
 
-void writeElements(Text& html, std::string_view parent)
+void writeElements(std::ostream& html, std::string_view parent)
 {
     for (const form::Control* element : inTabOrder(parent)) {
         const form::Control& control = *element;
@@ -161,7 +140,7 @@ void writeElements(Text& html, std::string_view parent)
 // each element's place. Kerning and ligatures would make the browser shape a
 // long word as a whole: seconds for a million characters, instead of a
 // fraction of one.
-void writeStyle(Text& style)
+void writeStyle(std::ostream& style)
 {
     const form::Font& windowFont = form::font(form::kWindow.font);
     style << "body { margin: 0 }\n"
@@ -218,44 +197,39 @@ void writeStyle(Text& style)
 
 // A JavaScript string of UTF-16 units, each escaped: the field rule's are
 // line ends and a NUL.
-void jsString(Text& script, std::u16string_view text)
+void jsString(std::ostream& script, std::u16string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     script << "'";
     for (const char16_t unit : text) {
         const char escape[] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
                                kHex[unit & 0xF]};
-        script << std::string_view(escape, sizeof escape);
+        script.write(escape, sizeof escape);
     }
     script << "'";
 }
 
-const form::Control& firstOf(bool (*wanted)(const form::Control&))
-{
-    return *std::find_if(std::begin(form::kControls), std::end(form::kControls), wanted);
-}
-
-void writeFormScript(Text& script)
+void writeFormScript(std::ostream& script)
 {
     const form::Control& firstField = form::kControls[form::kTabChain.front()];
-    const form::Control& button = firstOf([](const form::Control& c) { return c.kind == form::Kind::Button; });
-    script << "const pageForm = {firstField: '" << firstField.name << "', button: '" << button.name
-           << "', fields: '" << form::kControls[form::kClickFields[0]].parent << "', fieldTextEnds: ";
+    script << "const pageForm = {firstField: '" << firstField.name << "', button: '"
+           << form::kControls[form::indexOf("D22")].name << "', fields: '"
+           << form::kControls[form::kClickFields[0]].parent << "', fieldTextEnds: ";
     jsString(script, kFieldTextEnds);
     script << ", byteOrderMark: ";
     jsString(script, std::u16string_view(&kByteOrderMark, 1));
     script << ", checkDigitFields: [";
     for (const std::size_t field : form::kCheckDigitFields)
         script << (field == form::kCheckDigitFields[0] ? "'" : ", '") << form::kControls[field].name << "'";
-    script << "], explanation: 'Me4', announcement: '" << form::kAnnouncement << "', needsWebAssembly: ";
+    script << "], explanation: '" << form::kControls[form::indexOf("Me4")].name << "', announcement: '" << form::kAnnouncement << "', needsWebAssembly: ";
     jsString(script, kNeedsWebAssembly);
     script << "};\n";
 }
 
-bool written(const char* path, const std::string& text)
+bool written(const char* path, const std::ostringstream& text)
 {
     std::ofstream file(path, std::ios::binary);
-    file << text;
+    file << text.str();
     return static_cast<bool>(file.flush());
 }
 
@@ -270,7 +244,7 @@ int main(int argc, char* argv[])
     // The window is the page's main content, titled by a heading that only a
     // screen reader meets; the announcements of a click follow it, in a
     // polite live region that stands from the start.
-    Text elements;
+    std::ostringstream elements;
     elements << "<main><h1 class=\"unseen\">";
     escaped(elements, form::kWindow.caption);
     elements << "</h1>";
@@ -279,9 +253,9 @@ int main(int argc, char* argv[])
     elements << "<noscript><p id=\"" << kNeedsScriptsId << "\">";
     escaped(elements, kNeedsScripts);
     elements << "</p></noscript></main>";
-    Text style;
+    std::ostringstream style;
     writeStyle(style);
-    Text script;
+    std::ostringstream script;
     writeFormScript(script);
-    return written(argv[1], elements.str()) && written(argv[2], style.str()) && written(argv[3], script.str()) ? 0 : 1;
+    return written(argv[1], elements) && written(argv[2], style) && written(argv[3], script) ? 0 : 1;
 }
