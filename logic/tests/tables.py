@@ -14,7 +14,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 def unescape(text):
     """A surrogate pair written as two units is one character; a lone surrogate stays."""
     out = []
-    for part in filter(None, re.split(r"(\\\\|\\n|\\u[0-9A-F]{4}|\\\*\d+;)", text)):
+    for part in filter(None, re.split(r"(\\\\|\\n|\\u[0-9A-Fa-f]{4}|\\\*\d+;)", text)):
         if part == "\\\\":
             out.append("\\")
         elif part == "\\n":
@@ -29,6 +29,10 @@ def unescape(text):
 
 
 def rows(name):
-    """Each row of the table at that path from the top of the source tree, its columns unescaped."""
+    """Each row of the table at that path from the top of the source tree, its columns unescaped,
+    each row as wide as the table's first."""
     lines = (ROOT / name).read_text(encoding="utf-8").splitlines()
-    return [[unescape(column) for column in line.split("\t")] for line in lines if line and not line.startswith("#")]
+    table = [line.split("\t") for line in lines if line and not line.startswith("#")]
+    if any(len(row) != len(table[0]) for row in table):
+        raise ValueError(f"a row of {name} has a column too many or too few")
+    return [[unescape(column) for column in row] for row in table]
