@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,14 @@ inline const Control& named(std::string_view name)
     if (index < 0)
         throw std::invalid_argument("the design has no control of that name");
     return controls()[static_cast<std::size_t>(index)];
+}
+
+// The controls of these kinds ("field", "text area" …), in declaration order.
+inline std::vector<Control> ofKinds(std::initializer_list<std::string_view> kinds)
+{
+    std::vector<Control> chosen = controls();
+    std::erase_if(chosen, [&](const Control& c) { return std::find(kinds.begin(), kinds.end(), c.kind) == kinds.end(); });
+    return chosen;
 }
 
 // The names Tab stops at, in the order it takes them.

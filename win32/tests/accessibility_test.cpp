@@ -75,14 +75,7 @@ TEST_P(Accessibility, FieldHasItsGermanNameAndDescription)
     EXPECT_EQ(description, wide(field.description));
 }
 
-std::vector<design::Control> fields()
-{
-    std::vector<design::Control> fields = design::controls();
-    std::erase_if(fields, [](const design::Control& c) { return c.kind != "field"; });
-    return fields;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryField, Accessibility, ::testing::ValuesIn(fields()),
+INSTANTIATE_TEST_SUITE_P(EveryField, Accessibility, ::testing::ValuesIn(design::ofKinds({"field"})),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,13 +85,13 @@ protected:
 Tfpersonal* HighContrast::form = nullptr;
 COLORREF HighContrast::saved[2]{};
 
-class EveryControl : public HighContrast, public ::testing::WithParamInterface<const char*> {};
+class EveryControl : public HighContrast, public ::testing::WithParamInterface<design::Control> {};
 
 TEST_P(EveryControl, TakesTheSystemsPairOfColours)
 {
     // A field's frame is drawn as the system draws frames.
-    const std::string_view name = GetParam();
-    const ShownColours shown = shownColours(control(name), design::named(name).kind == "field" ? 1 : 0);
+    const design::Control& designed = GetParam();
+    const ShownColours shown = shownColours(control(designed.name), designed.kind == "field" ? 1 : 0);
     EXPECT_EQ(shown.background, kSystemWindow);
     EXPECT_EQ(shown.strongest, kSystemWindowText);
     for (const auto& [colour, count] : shown.counts) {
@@ -102,12 +103,16 @@ TEST_P(EveryControl, TakesTheSystemsPairOfColours)
 // The panels that show (with what they hold), every caption, field and the
 // explanation. The row's panel holds the button too, which keeps the system's
 // look: only its background is the pair's.
-INSTANTIATE_TEST_SUITE_P(Colours, EveryControl, ::testing::Values(
-    "P61", "P62",
-    "L80", "L77", "L72", "L76", "L74", "L75", "L55", "L56", "L57", "L58", "L61", "L62", "L65",
-    "L59", "L67", "L68", "L69",
-    "eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"),
-    [](const auto& info) { return std::string(info.param); });
+std::vector<design::Control> panelsCaptionsFieldsAndExplanation()
+{
+    std::vector<design::Control> shown{design::named("P61"), design::named("P62")};
+    for (const design::Control& control : design::ofKinds({"label", "field", "text area"}))
+        shown.push_back(control);
+    return shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, EveryControl, ::testing::ValuesIn(panelsCaptionsFieldsAndExplanation()),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(HighContrast, RowStandsOnTheSystemsWindowColour)
 {

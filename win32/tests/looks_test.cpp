@@ -94,8 +94,9 @@ TEST_F(SharedProgram, WindowHasAFixedFrameAndTheDesignedClientArea)
 
 TEST_F(SharedProgram, FieldsAndTextAreaHaveNoLengthLimitOfTheirOwn)
 {
-    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"})
-        EXPECT_GE(static_cast<std::uint64_t>(SendMessageW(control(name), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu) << name;
+    for (const design::Control& edit : design::ofKinds({"field", "text area"}))
+        EXPECT_GE(static_cast<std::uint64_t>(SendMessageW(control(edit.name), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu)
+            << edit.name;
 }
 
 // The text area: navy "Verdana" at 13 pixels on white, no border, no scroll
@@ -163,7 +164,7 @@ TEST_F(SharedProgram, PanelsAreWhiteAndTheExplanationIsNavyOnWhite)
 // it stands on: a contrast of at least 4.5:1, as the Web Content
 // Accessibility Guidelines ask, measured on the screen. CTest runs this once
 // more under a dark system colour scheme.
-class Contrast : public SharedProgram, public ::testing::WithParamInterface<const char*> {
+class Contrast : public SharedProgram, public ::testing::WithParamInterface<design::Control> {
 protected:
     static void SetUpTestSuite()
     {
@@ -178,16 +179,14 @@ protected:
 
 TEST_P(Contrast, IsAtLeastFourAndAHalfToOne)
 {
-    const std::string_view name = GetParam();
-    const ShownColours shown = shownColours(control(name), design::named(name).kind == "field" ? 1 : 0); // a field inside its frame
+    const design::Control& designed = GetParam();
+    const ShownColours shown = shownColours(control(designed.name), designed.kind == "field" ? 1 : 0); // a field inside its frame
     EXPECT_GE(contrastRatio(shown.background, shown.strongest), 4.5)
         << std::hex << shown.strongest << " on " << shown.background;
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptionsFieldsAndExplanation, Contrast, ::testing::Values(
-    "L80", "L77", "L72", "L76", "L74", "L75", "L55", "L56", "L57", "L58", "L61", "L62", "L65",
-    "L59", "L67", "L68", "L69",
-    "eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"),
-    [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(CaptionsFieldsAndExplanation, Contrast,
+    ::testing::ValuesIn(design::ofKinds({"label", "field", "text area"})),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

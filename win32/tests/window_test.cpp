@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <cstdio>
@@ -301,19 +302,21 @@ TEST_F(FreshProgram, FieldShowsTheStartOfItsText)
     tabTo("D22");
     program.press(VK_RETURN);
     RunningProgram::waitFor([&] { return RunningProgram::text(control("ePZ4")) == L"4"; });
-    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
-        EXPECT_EQ(firstShown(control(name)), 0) << name << " after the click";
+    for (const design::Control& field : design::ofKinds({"field"}))
+        EXPECT_EQ(firstShown(control(field.name)), 0) << field.name << " after the click";
 }
 
 TEST_F(FreshProgram, TabFollowsTheDesignedOrderAndSelectsEachField)
 {
-    const char* const order[] = {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "D22", "Me4", "eBKZ"};
+    // Round the chain from the first field back to it.
+    std::vector<std::string> order = design::tabChain();
+    std::rotate(order.begin(), order.begin() + 1, order.end());
     RunningProgram::setText(control("ePZ3"), L"3");
-    for (const char* name : order) {
+    for (const std::string& name : order) {
         program.press(VK_TAB);
         awaitFocus(name);
         ASSERT_EQ(program.focus(), control(name)) << "Tab should reach " << name;
-        if (std::string_view(name) != "D22" && std::string_view(name) != "Me4") {
+        if (design::named(name).kind == "field") {
             EXPECT_EQ(selection(control(name)), whole(control(name))) << name;
         }
     }

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "application.h"
+#include "design.h"
 #include "pastes.h"
 #include "windowfixture.h"
 
@@ -119,15 +120,12 @@ void DesktopTest::textStandsOutUnderAnyScheme_data()
     QTest::addColumn<QPalette>("scheme");
     QTest::addColumn<QString>("name");
 
-    const QStringList controls{
-        "L80", "L77", "L72", "L76", "L74", "L75", "L55", "L56", "L57", "L58", "L61", "L62",
-        "L65", "L59", "L67", "L68", "L69", "eBKZ", "E12", "ePZ1", "E10", "ePZ2", "E11",
-        "ePZ3", "ePZ4", "D22", "Me4",
-    };
+    // Every control but the panels shows a text.
+    const std::vector<design::Control> controls = design::ofKinds({"label", "field", "button", "text area"});
     const std::pair<const char*, QPalette> schemes[] = {{"default", QPalette()}, {"darker", darkerScheme()}};
     for (const auto& [scheme, palette] : schemes) {
-        for (const QString& name : controls)
-            QTest::addRow("%s %s", scheme, qPrintable(name)) << palette << name;
+        for (const design::Control& control : controls)
+            QTest::addRow("%s %s", scheme, control.name.c_str()) << palette << QString::fromStdString(control.name);
     }
 }
 
@@ -195,8 +193,8 @@ void DesktopTest::shiftF10OpensTheContextMenu_data()
 {
     QTest::addColumn<QString>("name");
 
-    for (const char* name : {"eBKZ", "E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4", "Me4"})
-        QTest::newRow(name) << name;
+    for (const design::Control& edit : design::ofKinds({"field", "text area"}))
+        QTest::newRow(edit.name.c_str()) << QString::fromStdString(edit.name);
 }
 
 // The keyboard alone: the focused control's own German menu, as the Menu key opens it.
@@ -295,8 +293,11 @@ void DesktopTest::fieldKeepsTheFirstLine_data()
     QTest::newRow("mark set within") << "eBKZ" << Arrival::SetText << "" << 0 << 0 << "T1" + mark + "22" << "T1" + mark + "22";
     QTest::newRow("mark typed") << "eBKZ" << Arrival::Typed << "AB" << 1 << 1 << mark << "AB";
     // The other fields keep one line the same way.
-    for (const char* other : {"E12", "E10", "E11", "ePZ1", "ePZ2", "ePZ3", "ePZ4"})
-        QTest::addRow("CR LF into %s", other) << other << Arrival::Paste << "" << 0 << 0 << "T122\r\n00129\r\n" << "T122";
+    for (const design::Control& other : design::ofKinds({"field"})) {
+        if (other.name != "eBKZ")
+            QTest::addRow("CR LF into %s", other.name.c_str()) << QString::fromStdString(other.name) << Arrival::Paste
+                                                               << "" << 0 << 0 << "T122\r\n00129\r\n" << "T122";
+    }
 }
 
 void DesktopTest::fieldKeepsTheFirstLine()
