@@ -39,7 +39,8 @@ std::vector<std::wstring> lines(const std::wstring& text)
     return result;
 }
 
-std::vector<std::wstring> wideAll(const std::vector<std::u16string>& texts)
+template <typename Texts>
+std::vector<std::wstring> wideAll(const Texts& texts)
 {
     std::vector<std::wstring> wideTexts;
     for (const std::u16string& text : texts)
@@ -78,10 +79,10 @@ class Clicks : public SharedProgram, public ::testing::WithParamInterface<clicks
 TEST_P(Clicks, GiveTheWorkedOutDigitsAndExplanation)
 {
     const clicks::Click& worked = GetParam();
-    const std::vector<std::wstring> fields = wideAll(std::vector(worked.fields.begin(), worked.fields.end()));
+    const std::vector<std::wstring> fields = wideAll(worked.fields);
     enter(fields[0].c_str(), fields[1].c_str(), fields[2].c_str(), fields[3].c_str());
     click();
-    EXPECT_EQ(checkDigits(), wideAll(std::vector(worked.checkDigits.begin(), worked.checkDigits.end())));
+    EXPECT_EQ(checkDigits(), wideAll(worked.checkDigits));
     EXPECT_EQ(lines(text("Me4")), wideAll(worked.explanation));
 }
 
@@ -119,7 +120,7 @@ TEST_P(HostileInputs, GiveTheWorkedOutDigitsAndExplanation)
     ASSERT_TRUE(RunningProgram::putOnClipboard(wide(row.pasted)));
     SendMessageW(control("eBKZ"), WM_PASTE, 0, 0);
     click();
-    EXPECT_EQ(checkDigits(), wideAll(std::vector(row.checkDigits.begin(), row.checkDigits.end())));
+    EXPECT_EQ(checkDigits(), wideAll(row.checkDigits));
     EXPECT_EQ(lines(text("Me4")), wideAll(row.explanation));
 }
 
