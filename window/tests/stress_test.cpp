@@ -146,11 +146,6 @@ void StressTest::hostilePaste()
              QStringLiteral("PZ = %1").arg(reference::sum(serial.substr(0, traced)) % 10));
 }
 
-QString fromUtf16(const std::u16string& text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The rows every window's suite pastes, each pasted through the clipboard
 // over eBKZ's whole text, then a click.
 void StressTest::hostileInputTable_data()
@@ -164,7 +159,7 @@ void StressTest::hostileInputTable()
 {
     QFETCH(hostile::Input, row);
 
-    QGuiApplication::clipboard()->setText(fromUtf16(row.pasted));
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(row.pasted));
     auto* field = control<QLineEdit>("eBKZ");
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
@@ -173,13 +168,13 @@ void StressTest::hostileInputTable()
 
     const char* names[] = {"ePZ1", "ePZ2", "ePZ3", "ePZ4"};
     for (std::size_t i = 0; i < row.checkDigits.size(); ++i)
-        QCOMPARE(text(names[i]), fromUtf16(row.checkDigits[i]));
+        QCOMPARE(text(names[i]), QString::fromStdU16String(row.checkDigits[i]));
     // Block by block: the document's plain text would make a no-break space a blank.
     const QTextDocument* explanation = control<QPlainTextEdit>("Me4")->document();
     QCOMPARE(static_cast<std::size_t>(explanation->blockCount()), row.explanation.size());
     QTextBlock block = explanation->begin();
     for (const std::u16string& line : row.explanation) {
-        QCOMPARE(block.text(), fromUtf16(line));
+        QCOMPARE(block.text(), QString::fromStdU16String(line));
         block = block.next();
     }
 }
