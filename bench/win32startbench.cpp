@@ -27,8 +27,6 @@ void runUntilIdle()
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT)
-            continue; // from closing the window just measured
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -56,9 +54,8 @@ public:
         // The window's controls, nested, placed and captioned as designed,
         // as the platform's controls with nothing of their behaviour.
         HWND created[form::kControlCount]{};
-        for (int number = 0; number < static_cast<int>(form::kControlCount); ++number) {
-            const form::Control& control = *std::find_if(std::begin(form::kControls), std::end(form::kControls),
-                                                         [&](const form::Control& c) { return c.number == number; });
+        for (std::size_t i = 0; i < form::kControlCount; ++i) {
+            const form::Control& control = form::kControls[i];
             const wchar_t* windowClass = control.kind == form::Kind::Button ? L"BUTTON"
                                        : control.kind == form::Kind::Field || control.kind == form::Kind::TextArea
                                            ? L"EDIT"
@@ -67,11 +64,11 @@ public:
                               : control.kind == form::Kind::Field    ? WS_BORDER
                                                                      : 0;
             const std::size_t parent = form::parentIndex(control);
-            created[number] = CreateWindowExW(
-                0, windowClass, windowsText(control.text).c_str(), WS_CHILD | WS_VISIBLE | style, control.left,
-                control.top, control.width, control.height,
-                parent < form::kControlCount ? created[form::kControls[parent].number] : window, nullptr, instance,
-                nullptr);
+            // The form has a parent before what it holds.
+            created[i] = CreateWindowExW(0, windowClass, windowsText(control.text).c_str(),
+                                         WS_CHILD | WS_VISIBLE | style, control.left, control.top, control.width,
+                                         control.height, parent < i ? created[parent] : window, nullptr, instance,
+                                         nullptr);
         }
     }
     ~BareWindow() { DestroyWindow(window); }
