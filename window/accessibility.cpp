@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include <string_view>
@@ -44,6 +46,29 @@ QAccessibleInterface* windowOrPanel(const QString& className, QObject* object)
     return fieldAccessible(className, object);
 }
 
+// Orca 43 speaks a field's selection whatever has the focus, and Qt changes
+// the selections as Tab moves (the field left unselected, the next one
+// selected) before it tells of the new focus: Orca would say „Text ist nicht
+// mehr ausgewählt.“ and the new value, then the field with its value again.
+// A field's selection is told only while the field has the focus and has
+// been told as focused; what it holds then is read with the field.
+QPointer<QObject> toldFocused;
+
+void tellSelectionsWithTheirFocus(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus) {
+        toldFocused = event->object();
+    } else if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto* field = qobject_cast<QLineEdit*>(event->object());
+        if (field && (field != toldFocused || !field->hasFocus()))
+            return;
+    }
+    // Qt's own handling, which an installed handler stands in for.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
+}
+
 } // namespace
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -51,6 +76,7 @@ QAccessibleInterface* windowOrPanel(const QString& className, QObject* object)
 void installWindowAccessibility()
 {
     QAccessible::installFactory(windowOrPanel);
+    QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
 }
 
 void announce(QWidget* window, const QString& text)
@@ -92,6 +118,7 @@ QWidget* notification(QWidget* window)
 void installWindowAccessibility()
 {
     QAccessible::installFactory(windowPanelOrNotification);
+    QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
 }
 
 void announce(QWidget* window, const QString& text)

@@ -79,9 +79,9 @@ void AnnouncementTest::cleanup()
 QStringList AnnouncementTest::pressAndListen() const
 {
     said.clear();
-    QAccessible::installUpdateHandler(recordWhatIsSaid);
+    const QAccessible::UpdateHandler window = QAccessible::installUpdateHandler(recordWhatIsSaid);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(window);
     return said;
 }
 
