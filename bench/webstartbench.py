@@ -42,16 +42,9 @@ COMPUTES = """const seen = () => performance.getEntriesByName('computes');
 for engine in engines:
     browser = browsers.start(engine)
     browser.open(page.as_uri())
-    head = browser.js("""return [...document.head.children].filter(e => e.httpEquiv !== 'Content-Security-Policy')
-                                  .map(e => e.outerHTML).join('')""")
-    elements = browser.js("return document.querySelector('main').outerHTML")
-    policy = ("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-              "script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:\">")
     bare = pathlib.Path(tempfile.mkdtemp()) / "bare.html"
-    bare.write_text(f'<!doctype html><html lang="de"><head>{policy}{head}</head><body>{elements}'
-                    "<script>const field = document.getElementById('eBKZ'); field.focus(); field.select();"
-                    " performance.mark('types');</script>"
-                    "</body></html>", encoding="utf-8")
+    bare.write_text(browsers.bare_page(browser, "const field = document.getElementById('eBKZ'); field.focus();"
+                                                " field.select(); performance.mark('types');"), encoding="utf-8")
 
     typing = {page: [], bare: []}
     parsed = {page: [], bare: []}

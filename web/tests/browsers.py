@@ -292,5 +292,18 @@ class Firefox:
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
 
 
+def bare_page(browser, script=""):
+    """The page open in browser as it stands, without its own scripts, runtime
+    and WebAssembly: its head, its style sheet and its elements, then script,
+    which its policy admits. The floor a benchmark holds the page against."""
+    head = browser.js("""return [...document.head.children].filter(e => e.httpEquiv !== 'Content-Security-Policy')
+                                  .map(e => e.outerHTML).join('')""")
+    elements = browser.js("return document.querySelector('main').outerHTML")
+    policy = ("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+              "script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:\">")
+    return (f'<!doctype html><html lang="de"><head>{policy}{head}</head><body>{elements}'
+            f"<script>{script}</script></body></html>")
+
+
 def start(engine):
     return ENGINES[engine]()

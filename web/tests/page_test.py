@@ -453,31 +453,26 @@ class Page(unittest.TestCase):
                                  name => document.getElementById(name).getBoundingClientRect().height)""")
         self.assertEqual(heights, [224, 18, 18])
 
-    def test_a_click_with_a_million_character_serial_number_is_timed(self):
+    def test_a_click_with_a_million_character_serial_number_computes_inside_the_explanation(self):
         # 333,333 rounds of A·7 + A·3 + A·1 and a last A·7 make 36,666,700;
         # 0·3 + 0·1 + 1·7 + 2·3 + 9·1 add 22: 36,666,722, "2". WebKit's field
         # keeps 524,288 of the letters: 174,762 rounds of 110 and A·7 + A·3
-        # make 19,223,920, 0·1 + 0·7 + 1·3 + 2·1 + 9·7 add 68: "8". Five first clicks,
-        # each on the page just opened; the fastest is judged, since a shared
-        # machine's other work swings one click by more than the page's own part.
-        took = []
-        for _ in range(5):
-            self.open()
-            took.append(self.browser.js_async("""
-                const afterPaint = () => new Promise(r => requestAnimationFrame(() => setTimeout(r)));
-                document.getElementById('eBKZ').value = 'A'.repeat(1000000);
-                afterPaint().then(() => {
-                    const start = performance.now();
-                    document.getElementById('D22').click();
-                    return afterPaint().then(() => done((performance.now() - start) / 1000));
-                });"""))
-            held = self.js("return document.getElementById('eBKZ').value.length")
-            self.assertEqual(held, FIELD_LIMIT.get(ENGINE, 1_000_000))
-            self.assertEqual(self.value("ePZ1"), check_digit("A" * held + "00129"))
-            self.assertEqual(len(self.value("Me4").split("\n")), 13)
-        print(f"{self.browser.name}: click with a 1,000,000-character BKZ, repaint included:",
-              ", ".join(f"{seconds:.3f}" for seconds in took), "s", file=sys.stderr)
-        self.assertLess(min(took), 0.5)
+        # make 19,223,920, 0·1 + 0·7 + 1·3 + 2·1 + 9·7 add 68: "8". How long
+        # the click takes is bench/webclickbench.py's to say.
+        self.js("document.getElementById('eBKZ').value = 'A'.repeat(1000000)")
+        self.click()
+        held = self.js("return document.getElementById('eBKZ').value.length")
+        self.assertEqual(held, FIELD_LIMIT.get(ENGINE, 1_000_000))
+        bkz = "A" * held
+        pz1 = check_digit(bkz + "00129")
+        self.assertEqual(pz1, "8" if ENGINE == "webkit" else "2")
+        self.assertEqual(self.check_digits(), [pz1, "5", "9", check_digit(bkz + "00129" + pz1 + "6408125" + "1710319")])
+        explanation = self.value("Me4").split("\n")
+        self.assertEqual(len(explanation), 13)
+        self.assertEqual(explanation[-3:], ["Summe aller z = 330", "Prüfziffer ist die letzte Ziffer", "PZ = 0"])
+        width, client_width = self.js("""const area = document.getElementById('Me4');
+                                         return [area.scrollWidth, area.clientWidth];""")
+        self.assertLessEqual(width, client_width, "no line reaches past the edge")
 
     @unittest.skipUnless(ENGINE == "webkit", "WebKit's limit")
     def test_a_longer_paste_leaves_what_the_field_holds_and_that_is_computed(self):
