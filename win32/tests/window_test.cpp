@@ -19,9 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -209,21 +207,16 @@ TEST_F(SharedProgram, LongSerialNumberWrapsInsideTheTextArea)
 }
 
 // Wine's multi-line EDIT lays out a long word in time quadratic in its length
-// (docs/windows.md), so this stays at 10,000.
-TEST_F(SharedProgram, TenThousandCharacterClickIsTimed)
+// (docs/windows.md), so this stays at 10,000; bench/win32longtext.cpp times it.
+TEST_F(SharedProgram, TenThousandCharacterClickGivesItsDigits)
 {
     const std::wstring letters(10'000, L'A');
     enter(letters.c_str(), L"00129", L"640812", L"171031");
-    const auto start = std::chrono::steady_clock::now();
     click();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("click with a 10,000-character BKZ: %.3f s\n", took.count());
-    RecordProperty("click_seconds", std::to_string(took.count()));
     // 3,333 rounds of A·7 + A·3 + A·1 = 366,630, the last A·7 = 70, then
     // 0·3 + 0·1 + 1·7 + 2·3 + 9·1 = 22: 366,722.
     EXPECT_EQ(text("ePZ1"), L"2");
     EXPECT_EQ(lines(text("Me4")).size(), 13u);
-    EXPECT_LT(took.count(), 30.0);
 }
 
 // Keyboard and mouse, each test on a program just started.
