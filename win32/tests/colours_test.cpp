@@ -32,18 +32,19 @@ bool answerHighContrast()
     return highContrastOn;
 }
 
-// Runs the window's messages until it has painted what it was asked to.
-void pumpMessages()
+// Runs the window's messages until the screen shows the row's panel on a
+// colour: the window has then painted what it was asked to, and the system
+// has put it on the screen.
+void pumpUntilTheRowStandsOn(COLORREF background, HWND row)
 {
-    const DWORD until = GetTickCount() + 300;
-    while (GetTickCount() < until) {
+    RunningProgram::waitFor([&] {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        Sleep(10);
-    }
+        return shownColours(row).background == background;
+    });
 }
 
 // The window in this process, one for each suite, under a dark high-contrast
@@ -66,7 +67,7 @@ protected:
         SetForegroundWindow(form->handle());
         SendMessageW(control("D22"), BM_CLICK, 0, 0);
         SetFocus(control("D22"));
-        pumpMessages();
+        pumpUntilTheRowStandsOn(kSystemWindow, control("P59"));
     }
     static void TearDownTestSuite()
     {
@@ -127,7 +128,7 @@ TEST_P(SwitchedOff, BringsBackTheDesignsColours)
 {
     highContrastOn = false;
     SendMessageW(form->handle(), GetParam(), 0, 0);
-    pumpMessages();
+    pumpUntilTheRowStandsOn(kWhite, control("P59"));
     EXPECT_EQ(shownColours(control("P59")).background, kWhite);
     EXPECT_EQ(shownColours(control("L80")).strongest, RGB(0, 0, 0));
     EXPECT_EQ(shownColours(control("eBKZ")).background, kWhite);
@@ -137,7 +138,7 @@ TEST_P(SwitchedOff, BringsBackTheDesignsColours)
 
     highContrastOn = true;
     SendMessageW(form->handle(), GetParam(), 0, 0);
-    pumpMessages();
+    pumpUntilTheRowStandsOn(kSystemWindow, control("P59"));
     EXPECT_EQ(shownColours(control("P59")).background, kSystemWindow) << "and on again";
 }
 

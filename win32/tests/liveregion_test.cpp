@@ -14,7 +14,6 @@
 
 #include <oleacc.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,16 +33,13 @@ void CALLBACK record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child,
     raised.push_back({window, object, child});
 }
 
-// Out-of-context events arrive as messages to the hooking thread.
-void listen(std::chrono::milliseconds span)
+// Out-of-context events arrive as messages to the hooking thread, queued
+// when the program raises them.
+void takeWhatArrived()
 {
-    const auto until = std::chrono::steady_clock::now() + span;
-    while (std::chrono::steady_clock::now() < until) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        Sleep(10);
-    }
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
 }
 
 // What a screen reader reads of the object the event names, as NVDA does.
@@ -110,16 +106,14 @@ protected:
     HWND control(std::string_view name) const { return program.control(design::declarationIndex(name)); }
 
     // The button's click as its window receives it; BM_CLICK would move the focus.
-    // Returns what was raised until a second after the first event, or two seconds.
+    // Returns what the click raised: sent, it has returned once the click is done.
     std::vector<Raised> click() const
     {
         raised.clear();
         const HWND button = control("D22");
-        PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+        SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                      reinterpret_cast<LPARAM>(button));
-        for (int waited = 0; raised.empty() && waited < 20; ++waited)
-            listen(std::chrono::milliseconds(100));
-        listen(std::chrono::seconds(1));
+        takeWhatArrived();
         return raised;
     }
 

@@ -127,7 +127,7 @@ TEST_F(SharedProgram, PanelsAreWhiteAndTheExplanationIsNavyOnWhite)
     click();
     SetForegroundWindow(program->window());
     RedrawWindow(program->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    program->settle();
+    awaitOnScreen([] { return shownColours(control("Me4")).counts.count(RGB(0, 0, 128)) > 0; });
 
     HDC screen = GetDC(nullptr);
     auto pixelAt = [&](std::string_view name, int x, int y) {
@@ -173,7 +173,7 @@ protected:
         click();
         program->activate();
         RedrawWindow(program->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        program->settle();
+        awaitOnScreen([] { return shownColours(control("Me4")).counts.count(RGB(0, 0, 128)) > 0; });
     }
 };
 

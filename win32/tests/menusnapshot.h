@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Personalausweisnummer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The entries of a popup menu, as the hook in menuhook.dll writes them into
+// The entries of a popup menu, as the hook in testhooks.dll writes them into
 // memory that a test shares with the process that shows the menu.
 #pragma once
 

@@ -29,9 +29,9 @@ MenuWatch::MenuWatch(DWORD threadId)
         failed("MapViewOfFile");
         return;
     }
-    library = LoadLibraryW(L"menuhook.dll");
+    library = LoadLibraryW(L"testhooks.dll");
     if (!library) {
-        failed("LoadLibraryW(menuhook.dll)");
+        failed("LoadLibraryW(testhooks.dll)");
         return;
     }
     // Through void*: a procedure's address comes back without its type.

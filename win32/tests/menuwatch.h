@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reads the popup menus that a thread's windows open, in whatever process:
-// through menuhook.dll, which the system loads into that process.
+// through testhooks.dll, which the system loads into that process.
 #pragma once
 
 #include <windows.h>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -77,17 +78,35 @@ RunningProgram::RunningProgram(const std::wstring& path)
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process))
         return;
-    WaitForInputIdle(process.hProcess, 10'000);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!mainWindow && std::chrono::steady_clock::now() < deadline) {
+    waitFor([this] {
         const std::vector<HWND> windows = visibleWindowsOf(process.dwProcessId);
         const auto found = std::find_if(windows.begin(), windows.end(), isMainWindow);
-        if (found != windows.end())
-            mainWindow = *found;
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        mainWindow = found != windows.end() ? *found : nullptr;
+        return mainWindow != nullptr;
+    });
+    if (mainWindow && !watchInput()) {
+        std::fprintf(stderr, "RunningProgram: the program's input cannot be watched, error %lu\n", GetLastError());
+        mainWindow = nullptr;
     }
     settle();
+}
+
+bool RunningProgram::watchInput()
+{
+    // Made before the hook, which opens it in the program's thread.
+    inputMapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InputCount),
+                                      inputCountName(process.dwThreadId).c_str());
+    if (!inputMapping)
+        return false;
+    inputCount = static_cast<InputCount*>(MapViewOfFile(inputMapping, FILE_MAP_WRITE, 0, 0, 0));
+    hooks = LoadLibraryW(L"testhooks.dll");
+    if (!inputCount || !hooks)
+        return false;
+    // Through void*: a procedure's address comes back without its type.
+    const auto procedure = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(GetProcAddress(hooks, kInputHookProcedure)));
+    inputHook = procedure ? SetWindowsHookExW(WH_GETMESSAGE, procedure, hooks, process.dwThreadId) : nullptr;
+    return inputHook != nullptr;
 }
 
 RunningProgram::~RunningProgram()
@@ -97,6 +116,18 @@ RunningProgram::~RunningProgram()
 
 bool RunningProgram::close()
 {
+    if (inputHook)
+        UnhookWindowsHookEx(inputHook);
+    if (hooks)
+        FreeLibrary(hooks);
+    if (inputCount)
+        UnmapViewOfFile(inputCount);
+    if (inputMapping)
+        CloseHandle(inputMapping);
+    inputHook = nullptr;
+    hooks = nullptr;
+    inputCount = nullptr;
+    inputMapping = nullptr;
     if (!process.hProcess)
         return true;
     if (mainWindow)
@@ -161,8 +192,7 @@ void RunningProgram::press(WORD virtualKey, bool shift) const
     inputs.push_back(key(virtualKey, true));
     if (shift)
         inputs.push_back(key(VK_SHIFT, true));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    settle();
+    send(std::move(inputs));
 }
 
 void RunningProgram::clickAt(HWND control, POINT point, bool rightButton) const
@@ -170,7 +200,7 @@ void RunningProgram::clickAt(HWND control, POINT point, bool rightButton) const
     ClientToScreen(control, &point);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    INPUT inputs[3]{};
+    std::vector<INPUT> inputs(3);
     for (INPUT& input : inputs) {
         input.type = INPUT_MOUSE;
         input.mi.dx = MulDiv(point.x, 65535, width - 1);
@@ -180,23 +210,33 @@ void RunningProgram::clickAt(HWND control, POINT point, bool rightButton) const
     inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
     inputs[1].mi.dwFlags |= rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     inputs[2].mi.dwFlags |= rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(3, inputs, sizeof(INPUT));
+    send(std::move(inputs));
+}
+
+void RunningProgram::send(std::vector<INPUT> inputs) const
+{
+    for (const INPUT& input : inputs) {
+        constexpr DWORD kButtons = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP;
+        if (input.type == INPUT_KEYBOARD || (input.type == INPUT_MOUSE && (input.mi.dwFlags & kButtons)))
+            ++inputSent;
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     settle();
 }
 
-void RunningProgram::settle() const
+bool RunningProgram::settle() const
 {
-    // Input is queued; a short pause lets it arrive, and a sent message
-    // returns once the program is back in its message loop.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    WaitForInputIdle(process.hProcess, 2'000);
+    // The queue gives up a key or a button only after every message posted
+    // before it, so once the last sent is taken all before it are handled;
+    // a message sent then returns once that last one is handled too.
+    const bool taken = !mainWindow || waitFor([this] { return inputCount->taken >= inputSent; });
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(mainWindow, WM_NULL, 0, 0, SMTO_NORMAL, 2'000, &ignored);
+    return taken && SendMessageTimeoutW(mainWindow, WM_NULL, 0, 0, SMTO_NORMAL, 20'000, &ignored);
 }
 
 bool RunningProgram::waitFor(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;

@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "inputcount.h"
 
 // The control of a window numbered by its place in the window class's
 // declaration order (controlid.h), in whatever process the window is.
@@ -45,12 +48,14 @@ public:
     bool activate() const;
     // Sends a key press, with Shift held if asked, and waits until the program has handled it.
     void press(WORD key, bool shift = false) const;
-    // Clicks with the left (or right) mouse button at a point of a control's client area.
+    // Clicks with the left (or right) mouse button at a point of a control's client area,
+    // and waits until the program has handled it.
     void clickAt(HWND control, POINT point, bool rightButton = false) const;
-    // Waits until the program has handled what was sent to it.
-    void settle() const;
+    // Waits until the program has taken every key and button sent to it from
+    // its queue, and handled the last; tells whether it did.
+    bool settle() const;
 
-    // Waits up to two seconds for a condition.
+    // Waits for a condition; gives up after twenty seconds, the bound of a hung test.
     static bool waitFor(const std::function<bool()>& condition);
     static std::wstring text(HWND control);
     static void setText(HWND control, const std::wstring& text);
@@ -62,6 +67,17 @@ public:
     bool close();
 
 private:
+    // Hooks the program's thread to count the keys and buttons it takes.
+    bool watchInput();
+    // Sends input events, counts the keys and buttons among them, and settles.
+    void send(std::vector<INPUT> inputs) const;
+
     PROCESS_INFORMATION process{};
     HWND mainWindow{};
+    // Where the program's input hook counts what it takes (inputcount.h).
+    HANDLE inputMapping{};
+    InputCount* inputCount{};
+    HMODULE hooks{};
+    HHOOK inputHook{};
+    mutable LONG inputSent = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,13 @@ protected:
     }
 
     static void click() { SendMessageW(control("D22"), BM_CLICK, 0, 0); }
+
+    // Waits until the screen shows what `shown` looks for: the system puts
+    // what the program painted on the screen in its own time.
+    static bool awaitOnScreen(const std::function<bool()>& shown)
+    {
+        return RunningProgram::waitFor([&] { return program->settle() && shown(); });
+    }
 
     static std::vector<std::wstring> checkDigits()
     {

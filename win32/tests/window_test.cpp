@@ -371,7 +371,7 @@ TEST_F(FreshProgram, ClosingTheWindowEndsTheProgram)
 
 // The context menu of the fields and the explanation: German on every
 // Windows, whatever the system's language (this suite runs with LANG=C).
-// Wine lets no other process read a menu, so menuhook.dll reads it inside
+// Wine lets no other process read a menu, so testhooks.dll reads it inside
 // the program. The standard menu, for its greying, is that of a plain EDIT
 // in this process, read the same way.
 
