@@ -31,6 +31,47 @@ std::u16string keptText(const wchar_t* text)
     return std::u16string(firstLine(reinterpret_cast<const char16_t*>(text)));
 }
 
+// The clipboard, open while this lives: whatever happens to a paste, every
+// other program may use the clipboard again once it is done.
+class OpenClipboardOf {
+public:
+    explicit OpenClipboardOf(HWND owner) : opened(OpenClipboard(owner) != 0) {}
+    ~OpenClipboardOf()
+    {
+        if (opened)
+            CloseClipboard();
+    }
+    OpenClipboardOf(const OpenClipboardOf&) = delete;
+    OpenClipboardOf& operator=(const OpenClipboardOf&) = delete;
+
+    explicit operator bool() const { return opened; }
+
+private:
+    bool opened;
+};
+
+// The clipboard's text, locked in place while this lives.
+class LockedText {
+public:
+    explicit LockedText(HANDLE data)
+        : data(data), units(data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr)
+    {
+    }
+    ~LockedText()
+    {
+        if (units)
+            GlobalUnlock(data);
+    }
+    LockedText(const LockedText&) = delete;
+    LockedText& operator=(const LockedText&) = delete;
+
+    const wchar_t* get() const { return units; }
+
+private:
+    HANDLE data;
+    const wchar_t* units;
+};
+
 // A field shows the start of its text: scrolled to its start, then only as
 // far as the caret needs. Left to the edit control, a short text pasted over
 // a long one stays scrolled as the long one was.
@@ -64,16 +105,16 @@ LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wPara
         break;
     }
     case WM_PASTE: {
-        if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(field))
+        if (!IsClipboardFormatAvailable(CF_UNICODETEXT))
             return 0;
         std::u16string text;
-        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-                text = keptText(units);
-                GlobalUnlock(data);
-            }
+        {
+            const OpenClipboardOf clipboard(field);
+            if (!clipboard)
+                return 0;
+            if (const LockedText units(GetClipboardData(CF_UNICODETEXT)); units.get())
+                text = keptText(units.get());
         }
-        CloseClipboard();
         const LRESULT result =
             CallWindowProcW(standard, field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
         showTheStart(field, standard);

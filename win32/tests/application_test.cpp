@@ -3,6 +3,8 @@
 
 #include "application.h"
 #include "codepage1252.h"
+#include "design.h"
+#include "runningprogram.h"
 #include "upersonal.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,35 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// When set, the thread's next allocation fails, as it would for want of memory.
+thread_local bool failNextAllocation = false;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (std::exchange(failNextAllocation, false))
+        throw std::bad_alloc();
+    if (void* memory = HeapAlloc(GetProcessHeap(), 0, size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    if (memory)
+        HeapFree(GetProcessHeap(), 0, memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
 
 namespace {
 
@@ -146,6 +176,36 @@ INSTANTIATE_TEST_SUITE_P(Exceptions, ErrorDisplay, ::testing::Values(
     // Never the exception's own English text.
     EscapedError{"AnyOther", [] { throw std::runtime_error("Kein Speicher"); }, L"Unbekannter Fehler."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A paste whose copy runs short of memory says so and pastes nothing, and
+// leaves the clipboard to everyone: another program's field pastes from it,
+// and so does this one.
+TEST(Paste, ShortOfMemoryLeavesTheClipboardToOthers)
+{
+    Tfpersonal form(GetModuleHandleW(nullptr));
+    ASSERT_TRUE(form.handle());
+    const HWND field = controlOf(form.handle(), design::declarationIndex("eBKZ"));
+    const std::wstring pasted = L"L01X00T471"; // longer than a string holds without allocating
+    ASSERT_TRUE(RunningProgram::putOnClipboard(pasted));
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    MessageBoxCloser box;
+    failNextAllocation = true;
+    SendMessageW(field, WM_PASTE, 0, 0);
+    EXPECT_FALSE(failNextAllocation) << "the paste allocated nothing";
+    EXPECT_EQ(box.shown(), std::optional<std::wstring>(L"Nicht genügend Arbeitsspeicher."));
+    EXPECT_EQ(RunningProgram::text(field), L"T122");
+
+    RunningProgram other(RunningProgram::besideThisTest());
+    ASSERT_TRUE(other.window()) << "the program's window did not appear";
+    const HWND otherField = other.control(design::declarationIndex("E12"));
+    SendMessageW(otherField, EM_SETSEL, 0, -1);
+    SendMessageW(otherField, WM_PASTE, 0, 0);
+    EXPECT_EQ(RunningProgram::text(otherField), pasted) << "another program opens the clipboard";
+
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, WM_PASTE, 0, 0);
+    EXPECT_EQ(RunningProgram::text(field), pasted);
+}
 
 // The message loop's owner ends it: a window destroyed, as its owner's
 // destructor destroys it, leaves no quit behind for the thread's next loop.
