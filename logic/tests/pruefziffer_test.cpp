@@ -105,7 +105,7 @@ TEST_P(LongTextTest, AgreesWithTheBytewiseRule)
     EXPECT_EQ(getPZ(text), reference::checkDigit(text));
 }
 
-// Lengths around the 48-byte blocks and the 250-block flush of the fast path.
+// Lengths from one byte to a mebibyte, each of the weights' three phases among them.
 INSTANTIATE_TEST_SUITE_P(BlockBoundaries, LongTextTest,
     ::testing::Combine(
         ::testing::Values(Fill::Random, Fill::Highest, Fill::Blank, Fill::Nine, Fill::LowerZ),
