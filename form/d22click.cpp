@@ -9,8 +9,13 @@
 
 namespace form {
 
-void D22Click(ClickControls& window, Computation computation)
+bool D22Click(ClickControls& window, Computation computation)
 {
+    std::size_t length = 0;
+    for (const std::size_t field : kClickFields)
+        length += window.textLength(field);
+    if (!window.roomFor(clickMemoryNeed(length)))
+        return false;
     std::array<std::u16string, kClickFields.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = window.text(kClickFields[i]);
@@ -19,6 +24,7 @@ void D22Click(ClickControls& window, Computation computation)
         window.setText(kCheckDigitFields[i], result.checkDigits[i]);
     window.setExplanation(result.explanation);
     window.announce(result.announcement);
+    return true;
 }
 
 } // namespace form

@@ -25,6 +25,10 @@ constexpr const char* kAnnouncementId = form::kAnnouncement.data();
 // The click's steps on the page's elements.
 class ElementsClick final : public form::ClickControls {
 public:
+    std::size_t textLength(std::size_t field) override { return dom::textLength(id(field)); }
+    // Built without exceptions, the page cannot catch a failed allocation,
+    // which would end its runtime.
+    bool roomFor(std::size_t bytes) override { return memoryAtHand(bytes); }
     std::u16string text(std::size_t field) override { return dom::text(id(field)); }
     void setText(std::size_t field, std::u16string_view text) override { dom::setText(id(field), text); }
     // One replacement instead of thirteen appends: the area is laid out once.
@@ -52,21 +56,14 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 
 void Tfpersonal::D22Click()
 {
-    std::size_t length = 0;
-    for (const std::size_t field : form::kClickFields)
-        length += dom::textLength(id(field));
-    // Built without exceptions, the page cannot catch a failed allocation,
-    // which would end its runtime: the click makes sure of its memory first.
-    if (!memoryAtHand(clickMemoryNeed(length))) {
+    ElementsClick elements;
+    if (!form::D22Click(elements)) {
         // Said where the explanation goes, with no check digits beside it.
         for (const std::size_t field : form::kCheckDigitFields)
             dom::setText(id(field), u"");
         dom::setText(id(form::indexOf("Me4")), kOutOfMemoryMessage);
         dom::announce(kAnnouncementId, kOutOfMemoryMessage);
-        return;
     }
-    ElementsClick elements;
-    form::D22Click(elements);
 }
 
 int main()

@@ -69,6 +69,12 @@ public:
     {
     }
 
+    std::size_t textLength(std::size_t field) override
+    {
+        return static_cast<std::size_t>(GetWindowTextLengthW(controls[field]));
+    }
+    // A failed allocation is caught and said (runShowingErrors).
+    bool roomFor(std::size_t) override { return true; }
     std::u16string text(std::size_t field) override { return windowText(controls[field]); }
     void setText(std::size_t field, std::u16string_view text) override
     {

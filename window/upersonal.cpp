@@ -238,6 +238,16 @@ public:
     {
     }
 
+    std::size_t textLength(std::size_t field) override
+    {
+        return static_cast<std::size_t>(lineEdit(field).text().size());
+    }
+    // The explanation's first line holds the serial number, for Qt to lay out.
+    bool roomFor(std::size_t bytes) override
+    {
+        const std::size_t serial = textLength(form::indexOf("eBKZ")) + textLength(form::indexOf("E12"));
+        return roomForText(static_cast<qsizetype>(serial), bytes);
+    }
     std::u16string text(std::size_t field) override { return std::u16string(utf16(lineEdit(field).text())); }
     void setText(std::size_t field, std::u16string_view text) override { lineEdit(field).setText(fromUtf16(text)); }
     void setExplanation(const std::vector<std::u16string>& lines) override
@@ -348,15 +358,9 @@ AnsiText Tfpersonal::getPZ(const AnsiText& text)
 void Tfpersonal::D22Click()
 {
     try {
-        std::size_t length = 0;
-        for (const std::size_t i : form::kClickFields)
-            length += static_cast<std::size_t>(field(i)->text().size());
-        // The explanation's first line holds the serial number, for Qt to lay out.
-        const qsizetype serial = field(form::indexOf("eBKZ"))->text().size() + field(form::indexOf("E12"))->text().size();
-        if (!roomForText(serial, clickMemoryNeed(length)))
-            throw std::bad_alloc();
         WidgetClick widgets(*this, controls);
-        form::D22Click(widgets, computation);
+        if (!form::D22Click(widgets, computation))
+            throw std::bad_alloc();
     } catch (...) {
         showError(fromUtf16(currentErrorMessage()));
     }

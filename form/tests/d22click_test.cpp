@@ -19,6 +19,12 @@ class RecordingWindow final : public form::ClickControls {
 public:
     explicit RecordingWindow(std::map<std::string, std::u16string> fields) : fields(std::move(fields)) {}
 
+    std::size_t textLength(std::size_t field) override { return fields.at(name(field)).size(); }
+    bool roomFor(std::size_t bytes) override
+    {
+        steps.push_back("roomFor " + std::to_string(bytes));
+        return room;
+    }
     std::u16string text(std::size_t field) override
     {
         steps.push_back("text " + name(field));
@@ -44,6 +50,7 @@ public:
     std::vector<std::u16string> explanation;
     std::u16string announced;
     std::vector<std::string> steps;
+    bool room = true;
 
 private:
     static std::string name(std::size_t control) { return std::string(form::kControls[control].name); }
@@ -70,9 +77,12 @@ TEST_P(D22ClickTest, ReadsTheFieldsThenWritesTheResultsInOrder)
     const WorkedClick& c = GetParam();
     RecordingWindow window({{"eBKZ", c.bkz}, {"E12", c.awn}, {"E10", c.gebDat}, {"E11", c.guelDat},
                             {"ePZ1", u"x"}, {"ePZ2", u"x"}, {"ePZ3", u"x"}, {"ePZ4", u"x"}});
-    form::D22Click(window);
+    EXPECT_TRUE(form::D22Click(window));
 
-    const std::vector<std::string> steps{"text eBKZ",     "text E12",       "text E10",       "text E11",
+    // Room first, for the four fields' lengths.
+    const std::size_t length = c.bkz.size() + c.awn.size() + c.gebDat.size() + c.guelDat.size();
+    const std::vector<std::string> steps{"roomFor " + std::to_string(clickMemoryNeed(length)),
+                                         "text eBKZ",     "text E12",       "text E10",       "text E11",
                                          "setText ePZ1",  "setText ePZ2",   "setText ePZ3",   "setText ePZ4",
                                          "setExplanation", "announce"};
     EXPECT_EQ(window.steps, steps);
@@ -106,8 +116,22 @@ TEST(D22Click, ThatFailsWritesNothing)
     const auto failing = [](std::u16string_view, std::u16string_view, std::u16string_view,
                             std::u16string_view) -> ClickResult { throw std::bad_alloc(); };
     EXPECT_THROW(form::D22Click(window, failing), std::bad_alloc);
-    const std::vector<std::string> steps{"text eBKZ", "text E12", "text E10", "text E11"};
+    const std::vector<std::string> steps{"roomFor " + std::to_string(clickMemoryNeed(21)),
+                                         "text eBKZ", "text E12", "text E10", "text E11"};
     EXPECT_EQ(window.steps, steps);
+}
+
+// Without room for the most the click may need, nothing is read or written:
+// the check digits typed stay, for the front-end to say why.
+TEST(D22Click, WithoutRoomReadsAndWritesNothing)
+{
+    RecordingWindow window({{"eBKZ", u"T122"}, {"E12", u"00129"}, {"E10", u"640812"}, {"E11", u"171031"},
+                            {"ePZ1", u"7"}});
+    window.room = false;
+    EXPECT_FALSE(form::D22Click(window));
+    const std::vector<std::string> steps{"roomFor " + std::to_string(clickMemoryNeed(4 + 5 + 6 + 6))};
+    EXPECT_EQ(window.steps, steps);
+    EXPECT_EQ(window.fields.at("ePZ1"), u"7");
 }
 
 } // namespace
