@@ -307,9 +307,9 @@ QLineEdit* Tfpersonal::field(std::size_t index) const
     return static_cast<QLineEdit*>(controls[index]);
 }
 
-// Centred in the screen's free area where the window fits, as it always has
-// been. Where it does not, the shared rule places its frame, whose size the
-// window manager tells only once the window is on the screen (moveEvent).
+// Centred in the screen's free area where the window fits. Where it does
+// not, the shared rule places its frame, whose size the window manager
+// tells only once the window is on the screen (moveEvent).
 void Tfpersonal::placeOnScreen(bool onlyWhereItDoesNotFit)
 {
     const QRect area = screen()->availableGeometry();

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the program's window opens, on the screen this runs on: centred in
-// the work area where its frame fits; where it does not, its title bar at
-// the area's top and its close box at the area's right edge. Run on the
-// test bed's screen and in a virtual desktop of 800 x 600, where
-// SMALLER_THAN_THE_WINDOW says that the frame must not fit across.
+// the work area where its frame fits; in a direction where it does not, its
+// frame's top-left corner at the area's. Run on the test bed's screen and in
+// a virtual desktop of 800 x 600, where SMALLER_THAN_THE_WINDOW says that
+// the frame must not fit across.
 
 #include "runningprogram.h"
 
@@ -13,7 +13,7 @@
 
 #include <cstdlib>
 
-TEST(Placement, CentredWhereItFitsElseTitleBarAndCloseBoxOnTheScreen)
+TEST(Placement, CentredWhereItFitsElseTopLeftCornerOnTheScreen)
 {
     RunningProgram program{RunningProgram::besideThisTest()};
     ASSERT_TRUE(program.window());
@@ -36,9 +36,11 @@ TEST(Placement, CentredWhereItFitsElseTitleBarAndCloseBoxOnTheScreen)
     if (width <= areaWidth)
         EXPECT_NEAR((frame.left - area.left) * 2, areaWidth - width, 1);
     else
-        EXPECT_EQ(frame.right, area.right) << "the close box at the right edge";
+        EXPECT_EQ(frame.left, area.left) << "the first field and the window menu at the left edge";
     if (height <= areaHeight)
         EXPECT_NEAR((frame.top - area.top) * 2, areaHeight - height, 1);
     else
         EXPECT_EQ(frame.top, area.top) << "the title bar at the top";
+    EXPECT_GE(frame.left, area.left);
+    EXPECT_GE(frame.top, area.top);
 }

@@ -338,13 +338,13 @@ void TfpersonalTest::windowSettings()
              QImage(QStringLiteral(":/icons/personalausweisnummer.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
     // Where the window asks to be, before it has a frame: centred where it
-    // fits (odd sizes leave half a pixel to round), else its right edge, the
-    // close box's, at the screen's. The offscreen screen, 800 x 600, is too narrow.
+    // fits (odd sizes leave half a pixel to round), else its left edge at the
+    // screen's. The offscreen screen, 800 x 600, is too narrow.
     const Tfpersonal unshown;
     const QRect area = unshown.screen()->availableGeometry();
     const QRect asked = unshown.geometry();
     QVERIFY2(asked.width() > area.width() && asked.height() <= area.height(), "the screen is not 800 x 600");
-    QCOMPARE(asked.right(), area.right());
+    QCOMPARE(asked.left(), area.left());
     QVERIFY2(qAbs(asked.center().y() - area.center().y()) <= 1, qPrintable(QString::number(asked.top())));
 
     QCOMPARE(control("P63")->palette().color(QPalette::Window), QColor(240, 240, 240));
