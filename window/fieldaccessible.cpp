@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace {
 
@@ -34,19 +33,13 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // A value set replaces the whole text as replaceText does, by the field's rule.
     void setText(QAccessible::Text t, const QString& text) override
     {
-        if (t != QAccessible::Value) {
+        if (t == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
             QAccessibleWidget::setText(t, text);
-            return;
-        }
-        QString kept = text;
-        if (const QValidator* validator = field()->validator()) {
-            int position = 0;
-            if (validator->validate(kept, position) != QValidator::Acceptable)
-                return;
-        }
-        field()->setText(kept);
     }
 
     QAccessible::State state() const override

@@ -5,6 +5,7 @@
 // with an English locale, with text from the clipboard, by keyboard alone, and
 // with a word longer than a line of the explanation.
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -80,7 +81,8 @@ double drawnContrast(const QImage& image, const QRect& area)
     return highest;
 }
 
-enum class Arrival { Paste, Drop, InputMethod, SetText, Typed };
+// AccessibleValue: set as the field's value through its accessible interface, as a screen reader may.
+enum class Arrival { Paste, Drop, InputMethod, SetText, Typed, AccessibleValue };
 
 } // namespace
 
@@ -292,6 +294,14 @@ void DesktopTest::fieldKeepsTheFirstLine_data()
     QTest::newRow("mark set in front") << "eBKZ" << Arrival::SetText << "AB" << 2 << 2 << mark + "T122" << "T122";
     QTest::newRow("mark set within") << "eBKZ" << Arrival::SetText << "" << 0 << 0 << "T1" + mark + "22" << "T1" + mark + "22";
     QTest::newRow("mark typed") << "eBKZ" << Arrival::Typed << "AB" << 1 << 1 << mark << "AB";
+    // A value set replaces the whole text, and keeps its first line as every other way in does.
+    QTest::newRow("value set, LF") << "eBKZ" << Arrival::AccessibleValue << "AB" << 2 << 2 << "T122\n00129" << "T122";
+    QTest::newRow("value set, CR LF") << "eBKZ" << Arrival::AccessibleValue << "AB" << 1 << 1 << "T122\r\n00129"
+                                      << "T122";
+    QTest::newRow("value set, U+2028") << "eBKZ" << Arrival::AccessibleValue << "" << 0 << 0
+                                       << QString::fromUtf16(u"T122\u202800129") << "T122";
+    QTest::newRow("value set, mark in front") << "eBKZ" << Arrival::AccessibleValue << "T122" << 0 << 4 << mark + "T122"
+                                              << "T122";
     // The other fields keep one line the same way.
     for (const design::Control& other : design::ofKinds({"field"})) {
         if (other.name != "eBKZ")
@@ -338,6 +348,9 @@ void DesktopTest::fieldKeepsTheFirstLine()
     }
     case Arrival::SetText:
         field->setText(arriving);
+        break;
+    case Arrival::AccessibleValue:
+        QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, arriving);
         break;
     case Arrival::Typed: {
         // A key that types a character of its own, as a keyboard layout or compose gives it.
