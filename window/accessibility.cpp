@@ -53,6 +53,8 @@ QAccessibleInterface* windowOrPanel(const QString& className, QObject* object)
 // A field's selection is told only while the field has the focus and has
 // been told as focused; what it holds then is read with the field.
 QPointer<QObject> toldFocused;
+// The handler installed before this one, or none for Qt's own.
+QAccessible::UpdateHandler handlerBefore = nullptr;
 
 void tellSelectionsWithTheirFocus(QAccessibleEvent* event)
 {
@@ -63,10 +65,22 @@ void tellSelectionsWithTheirFocus(QAccessibleEvent* event)
         if (field && (field != toldFocused || !field->hasFocus()))
             return;
     }
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
     // Qt's own handling, which an installed handler stands in for.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
+}
+
+void installSelectionFilter()
+{
+    // Installed again, it must not hand events on to itself.
+    if (const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
+        before != tellSelectionsWithTheirFocus)
+        handlerBefore = before;
 }
 
 } // namespace
@@ -76,7 +90,7 @@ void tellSelectionsWithTheirFocus(QAccessibleEvent* event)
 void installWindowAccessibility()
 {
     QAccessible::installFactory(windowOrPanel);
-    QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
+    installSelectionFilter();
 }
 
 void announce(QWidget* window, const QString& text)
@@ -118,7 +132,7 @@ QWidget* notification(QWidget* window)
 void installWindowAccessibility()
 {
     QAccessible::installFactory(windowPanelOrNotification);
-    QAccessible::installUpdateHandler(tellSelectionsWithTheirFocus);
+    installSelectionFilter();
 }
 
 void announce(QWidget* window, const QString& text)

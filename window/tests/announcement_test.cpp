@@ -17,6 +17,7 @@
 
 #include <new>
 
+#include "accessibility.h"
 #include "application.h"
 #include "windowfixture.h"
 
@@ -34,6 +35,15 @@ void recordWhatIsSaid(QAccessibleEvent* event)
     if (event->type() == QAccessible::ObjectShow && shown && shown->role() == QAccessible::Notification)
         said << shown->text(QAccessible::Name);
 #endif
+}
+
+// What a handler installed before the window's heard of the field AWN.
+QList<QAccessible::Event> heardOfAwn;
+
+void recordWhatIsHeardOfAwn(QAccessibleEvent* event)
+{
+    if (event->object() && event->object()->objectName() == QStringLiteral("E12"))
+        heardOfAwn << event->type();
 }
 
 // A click whose computation runs out of memory.
@@ -54,6 +64,7 @@ private slots:
 
     void clickIsSaid_data();
     void clickIsSaid();
+    void handlerBeforeHearsAllButWhatIsHeldBack();
 
 private:
     // Space on the focused button, as a keyboard user clicks.
@@ -126,6 +137,24 @@ void AnnouncementTest::clickIsSaid()
     // The same result again is said again.
     if (!fails)
         QCOMPARE(pressAndListen(), QStringList{sentence});
+}
+
+// The window's handler holds back a field's selection while the field lacks
+// the focus, and hands every other event to the handler installed before it.
+void AnnouncementTest::handlerBeforeHearsAllButWhatIsHeldBack()
+{
+    heardOfAwn.clear();
+    QAccessible::installUpdateHandler(recordWhatIsHeardOfAwn);
+    installWindowAccessibility();
+    auto* awn = control<QLineEdit>("E12"); // the focus is in eBKZ
+    QAccessibleTextSelectionEvent selected(awn, 0, 5);
+    QAccessible::updateAccessibility(&selected);
+    QAccessibleValueChangeEvent changed(awn, QStringLiteral("00129"));
+    QAccessible::updateAccessibility(&changed);
+    // Qt's own handling behind the window's again, for what follows.
+    QAccessible::installUpdateHandler(nullptr);
+    installWindowAccessibility();
+    QCOMPARE(heardOfAwn, QList<QAccessible::Event>{QAccessible::ValueChanged});
 }
 
 int main(int argc, char* argv[])
