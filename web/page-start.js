@@ -82,6 +82,18 @@
     };
     region.addEventListener('announce', event => announce(event.detail));
 
+    // A browser brings a focused control into view only where none of it
+    // shows: zoomed so far that the window is wider or taller than the view,
+    // Tab onto the button at the row's end left a strip of its edge there.
+    // The whole control comes into view wherever it can; where it already
+    // is, as at any zoom the window fits, nothing moves.
+    document.addEventListener('focusin', event => {
+        const box = event.target.getBoundingClientRect();
+        const view = document.documentElement;
+        if (box.left < 0 || box.top < 0 || box.right > view.clientWidth || box.bottom > view.clientHeight)
+            event.target.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    });
+
     // Every press is kept until the window's runtime hands its click over
     // (dom.js); the presses so far then get their results, in order, and
     // performance's mark tells a benchmark that the button computes.

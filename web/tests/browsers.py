@@ -94,6 +94,15 @@ class Chromium(SeleniumBrowser):
     def cdp(self, command, parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
+    def zoom(self, width, height, factor):
+        """The page as a browser window of width x height shows it zoomed by
+        factor, until zoomed at 1 again."""
+        if factor == 1:
+            self.cdp("Emulation.clearDeviceMetricsOverride", {})
+            return
+        self.cdp("Emulation.setDeviceMetricsOverride", {"width": round(width / factor), "height": round(height / factor),
+                                                          "deviceScaleFactor": factor, "mobile": False})
+
     @contextlib.contextmanager
     def before_the_pages_scripts(self, source):
         """Runs source in every page opened meanwhile, before the page's own scripts."""
@@ -130,9 +139,22 @@ class WebKit(SeleniumBrowser):
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
         super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options))
-        self.driver.set_window_rect(0, 0, WIDTH, HEIGHT)
+        self.view(WIDTH, HEIGHT)
+
+    def view(self, width, height):
+        """The page's view width x height, the window's frame around it."""
+        self.driver.set_window_rect(0, 0, width, height)
         inner = self.js("return [innerWidth, innerHeight]")
-        self.driver.set_window_rect(0, 0, 2 * WIDTH - inner[0], 2 * HEIGHT - inner[1])
+        self.driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
+
+    def zoom(self, width, height, factor):
+        """The page as a browser window of width x height shows it zoomed by
+        factor: the view that many times smaller, as the page lays it out;
+        back to the tests' own view at 1."""
+        if factor == 1:
+            self.view(WIDTH, HEIGHT)
+        else:
+            self.view(round(width / factor), round(height / factor))
 
     # WebKit's driver keeps no log of the browser's. The requests are the
     # document's and its resources', as the page counts them; the errors are
@@ -216,6 +238,15 @@ class Firefox:
 
     def open(self, url):
         self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def zoom(self, width, height, factor):
+        """The page as a browser window of width x height shows it zoomed by
+        factor; back to the tests' own view at 1."""
+        if factor == 1:
+            width, height = WIDTH, HEIGHT
+        self.command("browsingContext.setViewport",
+                     {"context": self.context, "viewport": {"width": round(width / factor), "height": round(height / factor)},
+                      "devicePixelRatio": factor})
 
     def reload(self):
         self.command("browsingContext.reload", {"context": self.context, "wait": "complete"})

@@ -238,6 +238,27 @@ class Page(unittest.TestCase):
         self.press("Tab", "Shift")
         self.assertEqual(self.focus()[0], "D22", "Shift+Tab goes back")
 
+    def test_at_a_zoom_each_stop_tab_reaches_stands_wholly_in_view(self):
+        # A browser window of 1280 x 800 zoomed: the view that many times
+        # fewer CSS pixels, the window wider than it from 150 % on.
+        for factor in (1.5, 1.75, 1.9, 2):
+            with self.subTest(zoom=factor):
+                self.browser.zoom(1280, 800, factor)
+                try:
+                    self.open()
+                    for name in TAB_CHAIN[1:]:
+                        self.press("Tab")
+                        shown = self.js("""const box = document.activeElement.getBoundingClientRect();
+                                           const view = document.documentElement;
+                                           return [document.activeElement.id, box.left, box.top, box.right, box.bottom,
+                                                   view.clientWidth, view.clientHeight];""")
+                        focused, left, top, right, bottom, width, height = shown
+                        self.assertEqual(focused, name)
+                        self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height,
+                                        f"{name} at {left:.0f},{top:.0f} to {right:.0f},{bottom:.0f} in {width} x {height}")
+                finally:
+                    self.browser.zoom(1280, 800, 1)
+
     def test_enter_on_the_focused_button_presses_it(self):
         for _ in range(8):
             self.press("Tab")
