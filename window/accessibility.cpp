@@ -51,7 +51,10 @@ QAccessibleInterface* windowOrPanel(const QString& className, QObject* object)
 // selected) before it tells of the new focus: Orca would say „Text ist nicht
 // mehr ausgewählt.“ and the new value, then the field with its value again.
 // A field's selection is told only while the field has the focus and has
-// been told as focused; what it holds then is read with the field.
+// been told as focused; what it holds then is read with the field. Seen with
+// Orca 43 (Debian 12), whose Qt script speaks the selection of an object
+// without the focus, as its GTK script does not; goes once no reader the
+// window is heard with does.
 QPointer<QObject> toldFocused;
 // The handler installed before this one, or none for Qt's own.
 QAccessible::UpdateHandler handlerBefore = nullptr;

@@ -5,7 +5,8 @@
 // a text that arrives in a field costs, for each character, its copies, the
 // undo step Qt records and, once painted, its layout, and the explanation's
 // first line holds the serial number. Before Qt takes a text, the window
-// makes sure of that memory; where it is short, the text is refused.
+// makes sure of that memory; where it is short, the text is refused. Needed
+// while Qt's widgets are built without exceptions, as Qt 6 builds them.
 #pragma once
 
 #include <QObject>
