@@ -4,19 +4,14 @@
 #include "screenpixels.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+
+#include "contrast.h"
 
 namespace {
 
-double relativeLuminance(COLORREF colour)
+double luminanceOf(COLORREF colour)
 {
-    const auto linear = [](BYTE channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour))
-         + 0.0722 * linear(GetBValue(colour));
+    return relativeLuminance(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
 bool channelBetween(BYTE value, BYTE first, BYTE second)
@@ -61,29 +56,15 @@ ShownColours shownColours(HWND control, int inset)
     DeleteDC(copy);
     ReleaseDC(nullptr, screen);
 
-    int most = 0;
-    for (const auto& [colour, count] : shown.counts) {
-        if (count > most) {
-            most = count;
-            shown.background = colour;
-        }
-    }
-    double strongest = 1.0;
-    shown.strongest = shown.background;
-    for (const auto& [colour, count] : shown.counts) {
-        if (const double contrast = contrastRatio(colour, shown.background); contrast > strongest) {
-            strongest = contrast;
-            shown.strongest = colour;
-        }
-    }
+    const DrawnColours<COLORREF> drawn = drawnColours(shown.counts, luminanceOf);
+    shown.background = drawn.background;
+    shown.strongest = drawn.strongest;
     return shown;
 }
 
 double contrastRatio(COLORREF first, COLORREF second)
 {
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ::contrastRatio(luminanceOf(first), luminanceOf(second));
 }
 
 bool isBetween(COLORREF colour, COLORREF first, COLORREF second)

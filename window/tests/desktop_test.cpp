@@ -21,10 +21,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "application.h"
+#include "contrast.h"
 #include "design.h"
 #include "pastes.h"
 #include "windowfixture.h"
@@ -45,26 +45,7 @@ QPalette darkerScheme()
     return palette;
 }
 
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(QRgb colour)
-{
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of text as it was drawn: the commonest colour of the area is its
-// background, and the colour that stands out most from it is the text's core
-// (anti-aliasing only blends the two).
+// The contrast of text as it was drawn in an area of the image.
 double drawnContrast(const QImage& image, const QRect& area)
 {
     std::map<QRgb, int> counts;
@@ -72,13 +53,7 @@ double drawnContrast(const QImage& image, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000];
     }
-    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second;
-    })->first;
-    double highest = 1.0;
-    for (const auto& [colour, count] : counts)
-        highest = std::max(highest, contrast(background, colour));
-    return highest;
+    return drawnColours(counts, [](QRgb c) { return relativeLuminance(qRed(c), qGreen(c), qBlue(c)); }).contrast;
 }
 
 // AccessibleValue: set as the field's value through its accessible interface, as a screen reader may.
