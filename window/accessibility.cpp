@@ -46,15 +46,34 @@ QAccessibleInterface* windowOrPanel(const QString& className, QObject* object)
     return fieldAccessible(className, object);
 }
 
+} // namespace
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void installWindowAccessibility()
+{
+    QAccessible::installFactory(windowOrPanel);
+}
+
+void announce(QWidget* window, const QString& text)
+{
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+namespace {
+
 // Orca 43 speaks a field's selection whatever has the focus, and Qt changes
 // the selections as Tab moves (the field left unselected, the next one
 // selected) before it tells of the new focus: Orca would say „Text ist nicht
 // mehr ausgewählt.“ and the new value, then the field with its value again.
 // A field's selection is told only while the field has the focus and has
 // been told as focused; what it holds then is read with the field. Seen with
-// Orca 43 (Debian 12), whose Qt script speaks the selection of an object
-// without the focus, as its GTK script does not; goes once no reader the
-// window is heard with does.
+// Orca 43 and Qt 6.4 (Debian 12); Orca 48 with Qt 6.8 (Debian 13) says
+// neither without it, so it is built only with the Qt that comes with
+// Orca 43. Goes with Qt 6.4.
 QPointer<QObject> toldFocused;
 // The handler installed before this one, or none for Qt's own.
 QAccessible::UpdateHandler handlerBefore = nullptr;
@@ -86,30 +105,10 @@ void installSelectionFilter()
         handlerBefore = before;
 }
 
-} // namespace
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
-void installWindowAccessibility()
-{
-    QAccessible::installFactory(windowOrPanel);
-    installSelectionFilter();
-}
-
-void announce(QWidget* window, const QString& text)
-{
-    QAccessibleAnnouncementEvent event(window, text);
-    QAccessible::updateAccessibility(&event);
-}
-
-#else
-
 // Before Qt 6.8 there is no announcement. Orca speaks a notification when it
 // is shown, its role and its name, wherever the focus is; Qt's bridge sends
 // that for an ObjectShow event. So the window gets a hidden child with the
 // role of a notification, the first time it has something to say.
-namespace {
-
 QAccessibleInterface* windowPanelOrNotification(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);

@@ -139,8 +139,9 @@ void AnnouncementTest::clickIsSaid()
         QCOMPARE(pressAndListen(), QStringList{sentence});
 }
 
-// The window's handler holds back a field's selection while the field lacks
-// the focus, and hands every other event to the handler installed before it.
+// With Qt 6.4, the window's handler holds back a field's selection while the
+// field lacks the focus, and hands every other event to the handler installed
+// before it; from Qt 6.8 on, it installs none, and all is heard.
 void AnnouncementTest::handlerBeforeHearsAllButWhatIsHeldBack()
 {
     heardOfAwn.clear();
@@ -154,7 +155,11 @@ void AnnouncementTest::handlerBeforeHearsAllButWhatIsHeldBack()
     // Qt's own handling behind the window's again, for what follows.
     QAccessible::installUpdateHandler(nullptr);
     installWindowAccessibility();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(heardOfAwn, (QList<QAccessible::Event>{QAccessible::TextSelectionChanged, QAccessible::ValueChanged}));
+#else
     QCOMPARE(heardOfAwn, QList<QAccessible::Event>{QAccessible::ValueChanged});
+#endif
 }
 
 int main(int argc, char* argv[])
