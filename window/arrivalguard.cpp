@@ -30,12 +30,17 @@ qsizetype clipboardLength(QClipboard::Mode mode)
     return QGuiApplication::clipboard()->text(mode).size();
 }
 
-// The menu's „Einfügen“: Qt 6.8 names it; Qt 6.4 does not, and there its
-// text tells it, Qt's own words for it in the language they are shown in.
+// The menu's „Einfügen“: Qt 6.8 names it. Qt 6.4 does not, and there its
+// text tells it, Qt's own words for it in the language they are shown in;
+// that goes with Qt 6.4.
 QAction* pasteAction(const QMenu& menu)
 {
     for (QAction* action : menu.actions()) {
-        if (action->objectName() == u"edit-paste" || action->text().startsWith(QLineEdit::tr("&Paste")))
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (action->objectName() == u"edit-paste")
+#else
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+#endif
             return action;
     }
     return nullptr;

@@ -6,7 +6,9 @@
 // undo step Qt records and, once painted, its layout, and the explanation's
 // first line holds the serial number. Before Qt takes a text, the window
 // makes sure of that memory; where it is short, the text is refused. Needed
-// while Qt's widgets are built without exceptions, as Qt 6 builds them.
+// while Qt's widgets are built without exceptions, as Qt 6 builds them:
+// without it, a paste too large ends the program with std::bad_alloc under
+// Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13) alike (short_of_memory).
 #pragma once
 
 #include <QObject>
