@@ -10,10 +10,12 @@
 // page, before its script runs.
 //   pzmarkup ELEMENTS.html STYLE.css FORM.js
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -132,56 +134,129 @@ void writeElements(std::ostream& html, std::string_view parent)
         writeElements(html, control.name);
         if (control.kind != form::Kind::Field)
             html << "</" << tag(control.kind) << ">";
+        // Where the browser runs no script, a line in the explanation's place says why nothing computes.
+        if (&control == &form::kControls[form::indexOf("Me4")]) {
+            html << "<noscript><p id=\"" << kNeedsScriptsId << "\">";
+            escaped(html, kNeedsScripts);
+            html << "</p></noscript>";
+        }
     }
 }
 
+// Where the view is narrower than the window, the row of the number stands
+// as a column that reads top to bottom as the line on the card: the serial
+// number's two groups with its check digit beside them, what the card prints
+// between the groups, each date with its check digit, the last check digit
+// beside the line's end, then the button. A row of the grid names the
+// control in each of its cells ("." none); an empty row is a gap between
+// groups. The last column takes what the button needs beyond the others.
+constexpr std::string_view kColumn[] = {
+    "L80  L77  L72  .",
+    "L58  L61  .    .",
+    "eBKZ E12  ePZ1 .",
+    "",
+    "L76  .    .    .",
+    "L59  .    .    .",
+    "",
+    "L74  L74  L75  .",
+    "L62  L62  .    .",
+    "E10  E10  ePZ2 .",
+    "",
+    "L67  .    .    .",
+    "",
+    "L55  L55  L56  .",
+    "L65  L65  .    .",
+    "E11  E11  ePZ3 .",
+    "",
+    ".    .    L57  .",
+    "L68  L68  ePZ4 .",
+    "",
+    "D22  D22  D22  D22",
+};
+constexpr std::string_view kColumnGap = "10px";
+// Around the column and between its parts: the rule's indent in the window.
+constexpr int kColumnMargin = 16;
+
+// The name of a control, which the window must have.
+consteval std::string_view named(std::string_view name) { return form::kControls[form::indexOf(name)].name; }
+
+// Whether each cell of the column names a control of the number's row, or
+// none, and each control of the row has a cell.
+consteval bool columnHoldsTheRow()
+{
+    const std::string_view row = form::kControls[form::kClickFields[0]].parent;
+    std::array<bool, form::kControlCount> placed{};
+    for (const std::string_view line : kColumn) {
+        for (std::size_t start = 0, end = 0; start < line.size(); start = end + 1) {
+            for (end = start; end < line.size() && line[end] != ' ';)
+                ++end;
+            const std::string_view cell = line.substr(start, end - start);
+            if (cell.empty() || cell == ".")
+                continue;
+            std::size_t i = 0;
+            while (i < form::kControlCount && form::kControls[i].name != cell)
+                ++i;
+            if (i == form::kControlCount || form::kControls[i].parent != row)
+                return false;
+            placed[i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        if (placed[i] != (form::kControls[i].parent == row))
+            return false;
+    }
+    return true;
+}
+static_assert(columnHoldsTheRow(), "the column places each control of the number's row, and nothing else");
+
 // The fonts and colours the layout was drawn in, kept whatever the browser's
 // or the system's scheme, as the Linux and Windows windows keep them, and
-// each element's place. Kerning and ligatures would make the browser shape a
-// long word as a whole: seconds for a million characters, instead of a
-// fraction of one.
+// each element's place: in the window as designed where the view is as wide
+// as the window, else in the column, which needs no script either. Kerning
+// and ligatures would make the browser shape a long word as a whole: seconds
+// for a million characters, instead of a fraction of one.
 void writeStyle(std::ostream& style)
 {
     const form::Font& windowFont = form::font(form::kWindow.font);
+    const form::Control& explanation = form::kControls[form::indexOf("Me4")];
+    const form::Font& explanationFont = form::font(explanation.font);
+    const std::string_view row = form::kControls[form::kClickFields[0]].parent;
+    const std::string windowWide = "(min-width: " + std::to_string(form::kWindow.width) + "px)";
+
     style << "body { margin: 0 }\n"
              // For screen readers alone: the heading and the announcements.
              ".unseen { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);"
              " white-space: nowrap }\n"
-             "#P6, #P6 * { position: absolute; margin: 0; box-sizing: border-box; color: ";
+             "#P6, #P6 * { margin: 0; box-sizing: border-box; color: ";
     css(style, windowFont.colour);
     style << "; font-family: " << form::kFontFamily << ", \"" << form::kFallbackFontFamily
           << "\", sans-serif; font-kerning: none; font-variant-ligatures: none }\n"
              "#P6 span { white-space: pre }\n"
+             // The rule's lines break only where they find no room: in a
+             // column narrower than they are, or spaced wider by the reader.
+             "#P6 #" << named("L69") << " { white-space: pre-wrap }\n"
              "#P6 input { border: 1px solid rgb(122, 122, 122); padding: 0 1px; background: ";
     css(style, form::clWindow);
-    // No border, no scroll bars; a word too long for its line breaks at the edge.
     style << " }\n"
-             "#P6 textarea { border: none; padding: 0; resize: none; overflow: hidden; white-space: pre-wrap;"
-             " overflow-wrap: break-word }\n";
-    // Over the explanation, as the explanation's own text.
-    const std::size_t explanation = form::indexOf("Me4");
-    int left = 0;
-    int top = 0;
-    for (std::size_t i = explanation; i < form::kControlCount; i = form::parentIndex(form::kControls[i])) {
-        left += form::kControls[i].left;
-        top += form::kControls[i].top;
-    }
-    const form::Font& explanationFont = form::font(form::kControls[explanation].font);
-    style << "#" << kNeedsScriptsId << " { position: absolute; margin: 0; left: " << left << "px; top: " << top
-          << "px; width: " << form::kControls[explanation].width << "px; font: " << explanationFont.pixels << "px/"
-          << explanationFont.lineHeight << "px " << form::kFontFamily << ", \"" << form::kFallbackFontFamily
-          << "\", sans-serif; color: ";
+             "#P6 textarea { border: none; padding: 0; resize: none; white-space: pre-wrap }\n"
+             // A control scrolled to comes wholly into view with room around
+             // it, also where the browser puts it on the device's pixels, as
+             // Firefox does on a scaled desktop.
+             "#P6 input, #P6 button, #P6 textarea { scroll-margin: " << kColumnMargin << "px }\n"
+             // Where the page runs no script, a line where the explanation goes.
+             "#P6 noscript { position: static }\n"
+             "#" << kNeedsScriptsId << " { position: absolute; left: 0; top: 0; width: 100%; font-size: "
+          << explanationFont.pixels << "px; line-height: " << explanationFont.lineHeight << "px; color: ";
     css(style, explanationFont.colour);
     style << " }\n";
     for (const form::Control& control : form::kControls) {
         const form::Font& font = form::font(control.font);
-        style << "#" << control.name << " { left: " << control.left << "px; top: " << control.top
-              << "px; font-size: " << font.pixels << "px";
+        style << "#" << control.name << " { font-size: " << font.pixels << "px";
         // The design's line height in pixels: each engine's own "normal" differs,
         // and Firefox's would push the explanation's last lines out of sight.
         if (control.kind != form::Kind::Panel)
             style << "; line-height: " << font.lineHeight << "px";
-        if (control.kind != form::Kind::Label) // a caption takes the size of its text
+        if (control.kind == form::Kind::Field || control.kind == form::Kind::Button)
             style << "; width: " << control.width << "px; height: " << control.height << "px";
         if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea) {
             style << "; background: ";
@@ -193,6 +268,55 @@ void writeStyle(std::ostream& style)
         }
         style << " }\n";
     }
+
+    // The explanation holds as many lines as its design, also where the
+    // reader spaces them wider.
+    const int explanationLines = explanation.height / explanationFont.lineHeight;
+
+    // The window. No scroll bars in the explanation; a word too long for its
+    // line breaks at the edge.
+    style << "@media " << windowWide << " {\n"
+             "#P6, #P6 * { position: absolute }\n"
+             "#P6 textarea { overflow: hidden; overflow-wrap: break-word }\n";
+    for (const form::Control& control : form::kControls) {
+        style << "#" << control.name << " { left: " << control.left << "px; top: " << control.top << "px";
+        // A caption takes the size of its text.
+        if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea)
+            style << "; width: " << control.width << "px; height: " << control.height << "px";
+        if (&control == &explanation)
+            style << "; height: max(" << control.height << "px, " << explanationLines << "lh)";
+        style << " }\n";
+    }
+    style << "}\n";
+
+    style << "@media not all and " << windowWide << " {\n"
+             "#P6 { padding: " << kColumnMargin << "px }\n"
+             "#" << row << " { display: grid; grid-template-columns: auto auto auto 1fr; gap: 2px 12px;"
+             " align-items: start; justify-items: start; grid-template-areas:";
+    for (const std::string_view line : kColumn)
+        style << " \"" << (line.empty() ? ". . . ." : line) << "\"";
+    style << "; grid-template-rows:";
+    for (const std::string_view line : kColumn)
+        style << " " << (line.empty() ? kColumnGap : "auto");
+    style << " }\n";
+    for (const form::Control& control : form::kControls) {
+        if (control.parent == row)
+            style << "#" << control.name << " { grid-area: " << control.name << " }\n";
+    }
+    // Below the button the explanation, then the rule, which stands first in
+    // the window. The explanation keeps its lines whole, so that a screen
+    // reader reads them line by line as in the window; one longer than the
+    // column scrolls inside the area.
+    style << "#" << named("P60") << " { display: flex; flex-direction: column; gap: " << kColumnMargin
+          << "px; margin-top: " << kColumnMargin << "px }\n"
+             "#" << named("P62") << " { order: -1 }\n"
+             "#" << named("P63") << " { position: relative }\n"
+             "#P6 textarea { overflow: auto; white-space: pre }\n"
+             // In pixels where a browser knows no "lh".
+             "#" << explanation.name << " { display: block; width: 100%; height: " << explanation.height
+          << "px; height: " << explanationLines << "lh }\n"
+             "#P6 #" << named("L69") << " { display: block }\n"
+             "}\n";
 }
 
 // A JavaScript string of UTF-16 units, each escaped: the field rule's are
@@ -250,9 +374,7 @@ int main(int argc, char* argv[])
     elements << "</h1>";
     writeElements(elements, "");
     elements << "<div id=\"" << form::kAnnouncement << "\" role=\"status\" class=\"unseen\"></div>";
-    elements << "<noscript><p id=\"" << kNeedsScriptsId << "\">";
-    escaped(elements, kNeedsScripts);
-    elements << "</p></noscript></main>";
+    elements << "</main>";
     std::ostringstream style;
     writeStyle(style);
     std::ostringstream script;

@@ -26,6 +26,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 # Keys by the names the tests use.
 KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
@@ -94,14 +95,31 @@ class Chromium(SeleniumBrowser):
     def cdp(self, command, parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
-    def zoom(self, width, height, factor):
-        """The page as a browser window of width x height shows it zoomed by
-        factor, until zoomed at 1 again."""
-        if factor == 1:
-            self.cdp("Emulation.clearDeviceMetricsOverride", {})
-            return
+    @contextlib.contextmanager
+    def zoomed(self, width, height, factor):
+        """This browser as a window of width x height pixels shows pages
+        zoomed by factor: its device metrics at that scale."""
         self.cdp("Emulation.setDeviceMetricsOverride", {"width": round(width / factor), "height": round(height / factor),
                                                           "deviceScaleFactor": factor, "mobile": False})
+        try:
+            yield self
+        finally:
+            self.cdp("Emulation.clearDeviceMetricsOverride", {})
+
+    def viewed(self, width, height):
+        """This browser with a view of width x height CSS pixels."""
+        return self.zoomed(width, height, 1)
+
+    @contextlib.contextmanager
+    def phone(self, width, height):
+        """A Chromium of its own as a phone of width x height CSS pixels: the
+        page's viewport as a phone's browser takes it, and touch."""
+        phone = Phone([("mobileEmulation", {"deviceMetrics": {"width": width, "height": height, "pixelRatio": 2,
+                                                               "touch": True}})])
+        try:
+            yield phone
+        finally:
+            phone.quit()
 
     @contextlib.contextmanager
     def before_the_pages_scripts(self, source):
@@ -128,7 +146,22 @@ class Chromium(SeleniumBrowser):
         return urls
 
 
+class Phone(Chromium):
+    name = "Chromium as a phone"
+
+    def click_at(self, x, y):
+        """A tap, where a desktop clicks: a finger's touch at x, y in CSS pixels of the page, whatever its zoom."""
+        point = {"x": x, "y": y}
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+
+# MiniBrowser's toolbar keeps its window 447 pixels wide at least: its
+# buttons and address field drawn this small, the view can be as narrow as a phone's.
+NARROW_TOOLBAR = "button, entry { min-width: 0; padding: 0; margin: 0; font-size: 1px }"
 
 
 class WebKit(SeleniumBrowser):
@@ -138,8 +171,19 @@ class WebKit(SeleniumBrowser):
         options = WebKitOptions()
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
-        super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options))
+        self.settings = tempfile.mkdtemp()
+        os.mkdir(os.path.join(self.settings, "gtk-3.0"))
+        with open(os.path.join(self.settings, "gtk-3.0", "gtk.css"), "w", encoding="utf-8") as theme:
+            theme.write(NARROW_TOOLBAR + "\n")
+        self.service = WebKitService("/usr/bin/WebKitWebDriver", env={**os.environ, "XDG_CONFIG_HOME": self.settings})
+        self.service.start()
+        super().__init__(webdriver.Remote(self.service.service_url, options=options))
         self.view(WIDTH, HEIGHT)
+
+    def quit(self):
+        super().quit()
+        self.service.stop()
+        shutil.rmtree(self.settings, ignore_errors=True)
 
     def view(self, width, height):
         """The page's view width x height, the window's frame around it."""
@@ -147,14 +191,23 @@ class WebKit(SeleniumBrowser):
         inner = self.js("return [innerWidth, innerHeight]")
         self.driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
 
-    def zoom(self, width, height, factor):
-        """The page as a browser window of width x height shows it zoomed by
-        factor: the view that many times smaller, as the page lays it out;
-        back to the tests' own view at 1."""
-        if factor == 1:
+    @contextlib.contextmanager
+    def zoomed(self, width, height, factor):
+        """This browser as a window of width x height pixels shows pages
+        zoomed by factor: the view that many times smaller, as the page lays
+        it out, since MiniBrowser has no zoom a driver can set."""
+        self.view(round(width / factor), round(height / factor))
+        try:
+            yield self
+        finally:
             self.view(WIDTH, HEIGHT)
-        else:
-            self.view(round(width / factor), round(height / factor))
+
+    def viewed(self, width, height):
+        """This browser with a view of width x height CSS pixels."""
+        return self.zoomed(width, height, 1)
+
+    # WebKitGTK has no phone of its own: a phone's view is one as small.
+    phone = viewed
 
     # WebKit's driver keeps no log of the browser's. The requests are the
     # document's and its resources', as the page counts them; the errors are
@@ -185,12 +238,13 @@ class Firefox:
 
     name = "Firefox"
 
-    def __init__(self):
+    def __init__(self, prefs=(), view=(WIDTH, HEIGHT)):
         self.profile = tempfile.mkdtemp()
         # performance.now() finer than the whole milliseconds Firefox clamps it
         # to: the start-up bench's page and bare page differ by a few.
-        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as prefs:
-            prefs.write('user_pref("privacy.reduceTimerPrecision", false);\n')
+        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as written:
+            for name, value in (("privacy.reduceTimerPrecision", False), *prefs):
+                written.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         port = free_port()
         self.process = subprocess.Popen(["/usr/bin/firefox-esr", "--headless", "--no-remote",
                                          "--remote-debugging-port", str(port), "--profile", self.profile],
@@ -210,8 +264,7 @@ class Firefox:
         self.command("session.new", {"capabilities": {}})
         # Headless Firefox's first window lacks the focus; a window opened now has it.
         self.context = self.command("browsingContext.create", {"type": "window"})["context"]
-        self.command("browsingContext.setViewport",
-                     {"context": self.context, "viewport": {"width": WIDTH, "height": HEIGHT}})
+        self.view(*view)
         self.command("session.subscribe", {"events": ["log.entryAdded", "network.beforeRequestSent"]})
 
     def command(self, method, params):
@@ -239,14 +292,36 @@ class Firefox:
     def open(self, url):
         self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
 
-    def zoom(self, width, height, factor):
-        """The page as a browser window of width x height shows it zoomed by
-        factor; back to the tests' own view at 1."""
-        if factor == 1:
-            width, height = WIDTH, HEIGHT
+    def view(self, width, height):
+        """The page's view width x height CSS pixels."""
         self.command("browsingContext.setViewport",
-                     {"context": self.context, "viewport": {"width": round(width / factor), "height": round(height / factor)},
-                      "devicePixelRatio": factor})
+                     {"context": self.context, "viewport": {"width": width, "height": height}})
+
+    @contextlib.contextmanager
+    def zoomed(self, width, height, factor):
+        """A Firefox of its own as a window of width x height pixels on a
+        desktop scaled by factor, as the desktop's scale sets it
+        (layout.css.devPixelsPerPx): a zoom a smaller view at a device pixel
+        ratio of 1 does not show, since Firefox places what it draws on the
+        device's pixels."""
+        zoomed = Firefox(prefs=[("layout.css.devPixelsPerPx", str(factor))],
+                         view=(round(width / factor), round(height / factor)))
+        try:
+            yield zoomed
+        finally:
+            zoomed.quit()
+
+    @contextlib.contextmanager
+    def viewed(self, width, height):
+        """This browser with a view of width x height CSS pixels."""
+        self.view(width, height)
+        try:
+            yield self
+        finally:
+            self.view(WIDTH, HEIGHT)
+
+    # Firefox's desktop has no phone of its own: a phone's view is one as small.
+    phone = viewed
 
     def reload(self):
         self.command("browsingContext.reload", {"context": self.context, "wait": "complete"})

@@ -79,6 +79,134 @@ COMPUTES = """const computes = () => performance.getEntriesByName('computes').le
               wait();"""
 
 
+def open_page(browser, address=None):
+    """Opens the page and waits until its button computes: the page stands and
+    can be typed into at once, and the WebAssembly follows."""
+    browser.open(address or PAGE.as_uri())
+    browser.js_async(COMPUTES)
+
+
+CENTRE = """const box = document.getElementById(arguments[0]).getBoundingClientRect();
+            return [box.x + box.width / 2, box.y + box.height / 2];"""
+CHECK_DIGITS = "return ['ePZ1', 'ePZ2', 'ePZ3', 'ePZ4'].map(name => document.getElementById(name).value)"
+# Where the focused control stands once the view has scrolled to it: Firefox
+# scrolls smoothly, and the view has come to rest when it stands still for a
+# few frames.
+FOCUS_IN_VIEW = """let last = null;
+                   let still = 0;
+                   const look = () => {
+                       const now = scrollX + ' ' + scrollY;
+                       still = now === last ? still + 1 : 0;
+                       last = now;
+                       if (still < 3)
+                           return requestAnimationFrame(look);
+                       const box = document.activeElement.getBoundingClientRect();
+                       const view = document.documentElement;
+                       done([document.activeElement.id, box.left, box.top, box.right, box.bottom,
+                             view.clientWidth, view.clientHeight]);
+                   };
+                   requestAnimationFrame(look);"""
+
+# Where the window does not fit in width: a 1280 x 1024 browser window at
+# 400 %, and two phones, which Chromium emulates with touch.
+NARROW_VIEWS = [
+    ("320 x 256, 1280 x 1024 at 400 %", lambda browser: browser.zoomed(1280, 1024, 4)),
+    ("360 x 740, a phone", lambda browser: browser.phone(360, 740)),
+    ("390 x 844, a phone", lambda browser: browser.phone(390, 844)),
+]
+# The page's width, what it scrolls over, its scale, and where each control
+# and caption stands: left, top, right, bottom.
+PLACES = """const view = document.documentElement;
+            const places = {};
+            for (const element of document.querySelectorAll('#P6 [id]')) {
+                const box = element.getBoundingClientRect();
+                places[element.id] = [box.left, box.top, box.right, box.bottom];
+            }
+            return [view.clientWidth, view.scrollWidth, visualViewport.scale, places];"""
+# The number's row as the line on the card reads, left to right in the
+# window, then what follows it in the column: the explanation, the rule.
+ROW = [c for c in DESIGN if c.parent == "P59"]
+ALONG_THE_LINE = [c.name for c in sorted((c for c in ROW if c.top >= 56), key=lambda c: c.left)] + ["Me4", "L69"]
+# Each field of the row and the captions over it in the window.
+CAPTIONS_OVER = {f.name: [c.name for c in ROW if c.kind == "label" and c.top < f.top
+                          and c.left < f.left + f.width and f.left < c.left + c.width]
+                 for f in ROW if f.kind == "field"}
+# Each group's check digit, of the serial number and the two dates.
+CHECK_DIGIT_BESIDE = {"ePZ1": "E12", "ePZ2": "E10", "ePZ3": "E11"}
+
+# What a reader's own style sheet sets for text spacing, at WCAG 2.2's
+# success criterion 1.4.12. The page's policy admits no style sheet of the
+# page's own but its one; rules inserted into it stand as a user's would,
+# since the page marks none of its own important.
+READERS_TEXT_SPACING = """const sheet = document.styleSheets[0];
+    sheet.insertRule('* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+                     + ' word-spacing: 0.16em !important }', sheet.cssRules.length);
+    sheet.insertRule('p { margin-bottom: 2em !important }', sheet.cssRules.length);"""
+# What is drawn cut or over another: a field's text wider than the field
+# inside its border (the letter spacing after its last character is no ink),
+# a text area's wider or taller than the area where it hides what does not
+# fit rather than scroll to it, and, as drawn, a caption's
+# glyphs over another's or over a control. A glyph's ink is what canvas
+# measures of it in the caption's font, standing on the caption's baseline.
+CUT_OR_COVERED = """const problems = [];
+    const drawn = [];
+    const pixels = value => parseFloat(value) || 0;
+    const measure = document.createElement('canvas').getContext('2d');
+    for (const name of arguments[0]) {
+        const element = document.getElementById(name);
+        const style = getComputedStyle(element);
+        if (element.matches('input, textarea, button')) {
+            const box = element.getBoundingClientRect();
+            drawn.push([name, box.left, box.top, box.right, box.bottom]);
+            const clipped = (overflow, text, room) => (overflow === 'hidden' || overflow === 'clip') && text > room;
+            if (element.matches('textarea') && (clipped(style.overflowX, element.scrollWidth, element.clientWidth)
+                                                || clipped(style.overflowY, element.scrollHeight, element.clientHeight))) {
+                problems.push(`${name}: its text ${element.scrollWidth} x ${element.scrollHeight}`
+                              + ` in ${element.clientWidth} x ${element.clientHeight}`);
+            } else if (element.matches('input')) {
+                const probe = document.createElement('span');
+                probe.style.font = style.font;
+                probe.style.letterSpacing = style.letterSpacing;
+                probe.style.wordSpacing = style.wordSpacing;
+                probe.style.whiteSpace = 'pre';
+                probe.textContent = element.value;
+                document.body.append(probe);
+                const text = probe.getBoundingClientRect().width - pixels(style.letterSpacing);
+                probe.remove();
+                const room = box.width - pixels(style.borderLeftWidth) - pixels(style.borderRightWidth);
+                if (text > room)
+                    problems.push(`${name}: its text ${text} wide in ${room}`);
+            }
+            continue;
+        }
+        measure.font = style.font;
+        const ascent = measure.measureText(element.textContent).fontBoundingBoxAscent;
+        const text = element.firstChild;
+        for (let i = 0; i < text.data.length; ++i) {
+            if (/\s/.test(text.data[i]))
+                continue;
+            const range = document.createRange();
+            range.setStart(text, i);
+            range.setEnd(text, i + 1);
+            const box = range.getBoundingClientRect();
+            const ink = measure.measureText(text.data[i]);
+            const baseline = box.top + ascent;
+            drawn.push([name, box.left - ink.actualBoundingBoxLeft, baseline - ink.actualBoundingBoxAscent,
+                        box.left + ink.actualBoundingBoxRight, baseline + ink.actualBoundingBoxDescent]);
+        }
+    }
+    const told = new Set();
+    for (const [a, aLeft, aTop, aRight, aBottom] of drawn) {
+        for (const [b, bLeft, bTop, bRight, bBottom] of drawn) {
+            if (a < b && aLeft < bRight && bLeft < aRight && aTop < bBottom && bTop < aBottom && !told.has(a + b)) {
+                told.add(a + b);
+                problems.push(`${a} over ${b}`);
+            }
+        }
+    }
+    return problems;"""
+
+
 def only_chromium(test):
     """What only Chromium's DevTools protocol can show or do."""
     return unittest.skipUnless(ENGINE == "chromium", "needs Chromium's DevTools protocol")(test)
@@ -96,11 +224,8 @@ class Page(unittest.TestCase):
     def setUp(self):
         self.open()
 
-    # Opens the page and waits until its button computes: the page stands and
-    # can be typed into at once, and the WebAssembly follows.
     def open(self, address=None):
-        self.browser.open(address or PAGE.as_uri())
-        self.browser.js_async(COMPUTES)
+        open_page(self.browser, address)
 
     def js(self, script, *arguments):
         return self.browser.js(script, *arguments)
@@ -227,6 +352,25 @@ class Page(unittest.TestCase):
         self.open()
         self.assertIsNone(self.js("return document.getElementById('ohneSkript')"), "with scripts it is not there")
 
+    @only_chromium
+    def test_without_scripts_the_column_stands_all_the_same(self):
+        self.browser.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            with self.browser.viewed(320, 256):
+                self.browser.open(PAGE.as_uri())
+                shown = self.browser.cdp("Runtime.evaluate", {"returnByValue": True, "expression": """
+                    (() => { const view = document.documentElement;
+                             const place = id => { const box = document.getElementById(id).getBoundingClientRect();
+                                                   return [box.x, box.y, box.width]; };
+                             return [view.scrollWidth, view.clientWidth, place('ohneSkript'), place('Me4'),
+                                     place('E12')[1] === place('ePZ1')[1]]; })()"""})["result"]["value"]
+        finally:
+            self.browser.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
+        scroll_width, width, line, explanation, check_digit_beside = shown
+        self.assertLessEqual(scroll_width, width, "no scrolling sideways")
+        self.assertEqual(line, explanation, "the line stands where the explanation goes")
+        self.assertTrue(check_digit_beside, "the column, laid out without a script")
+
     def test_tab_follows_the_designed_order_and_selects_each_field(self):
         self.js("document.getElementById('ePZ3').value = '3'")
         for name in TAB_CHAIN[1:]:
@@ -238,26 +382,25 @@ class Page(unittest.TestCase):
         self.press("Tab", "Shift")
         self.assertEqual(self.focus()[0], "D22", "Shift+Tab goes back")
 
-    def test_at_a_zoom_each_stop_tab_reaches_stands_wholly_in_view(self):
-        # A browser window of 1280 x 800 zoomed: the view that many times
-        # fewer CSS pixels, the window wider than it from 150 % on.
+    def assert_tab_keeps_each_stop_in_view(self, browser):
+        """Tab from the first field round the chain and Shift+Tab back: each
+        stop in the window's order, wholly in view."""
+        steps = [(None, name) for name in TAB_CHAIN[1:]] + [("Shift", name) for name in reversed(TAB_CHAIN[:-1])]
+        for held, name in steps:
+            browser.press("Tab", held)
+            focused, left, top, right, bottom, width, height = browser.js_async(FOCUS_IN_VIEW)
+            self.assertEqual(focused, name, "Shift+Tab" if held else "Tab")
+            self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height,
+                            f"{name} at {left},{top} to {right},{bottom} in {width} x {height}")
+
+    def test_zoomed_as_a_user_zooms_each_stop_tab_reaches_stands_wholly_in_view(self):
+        # A browser window of 1280 x 800 zoomed, or on a desktop scaled that
+        # far: the window wider than the view from 150 % on.
         for factor in (1.5, 1.75, 1.9, 2):
-            with self.subTest(zoom=factor):
-                self.browser.zoom(1280, 800, factor)
-                try:
-                    self.open()
-                    for name in TAB_CHAIN[1:]:
-                        self.press("Tab")
-                        shown = self.js("""const box = document.activeElement.getBoundingClientRect();
-                                           const view = document.documentElement;
-                                           return [document.activeElement.id, box.left, box.top, box.right, box.bottom,
-                                                   view.clientWidth, view.clientHeight];""")
-                        focused, left, top, right, bottom, width, height = shown
-                        self.assertEqual(focused, name)
-                        self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height,
-                                        f"{name} at {left:.0f},{top:.0f} to {right:.0f},{bottom:.0f} in {width} x {height}")
-                finally:
-                    self.browser.zoom(1280, 800, 1)
+            with self.subTest(zoom=factor), self.browser.zoomed(1280, 800, factor) as browser:
+                open_page(browser)
+                self.assertEqual(browser.js_async(FOCUS_IN_VIEW)[0], "eBKZ")
+                self.assert_tab_keeps_each_stop_in_view(browser)
 
     def test_enter_on_the_focused_button_presses_it(self):
         for _ in range(8):
@@ -303,6 +446,14 @@ class Page(unittest.TestCase):
         self.assertEqual(self.axe_violations(), [], "before a click")
         self.click()
         self.assertEqual(self.axe_violations(), [], "after a click")
+
+    def test_axe_finds_no_violation_in_the_column(self):
+        with self.browser.viewed(320, 256):
+            self.open()
+            self.js(AXE + "\nreturn null;")
+            self.assertEqual(self.axe_violations(), [], "before a click")
+            self.js("document.getElementById('D22').click()")
+            self.assertEqual(self.axe_violations(), [], "after a click")
 
     def test_enter_in_a_field_computes_nothing(self):
         self.press("Enter")
@@ -516,33 +667,72 @@ class Page(unittest.TestCase):
         # Nine letters A: three rounds of 70 + 30 + 10.
         self.assertEqual(explanation[-3:], ["Summe aller z = 330", "Prüfziffer ist die letzte Ziffer", "PZ = 0"])
 
+    def test_where_the_window_does_not_fit_it_reads_as_one_column(self):
+        for name, open_view in NARROW_VIEWS:
+            with self.subTest(name), open_view(self.browser) as browser:
+                open_page(browser)
+                width, scroll_width, scale, places = browser.js(PLACES)
+                self.assertLessEqual(scroll_width, width, "no scrolling sideways")
+                self.assertEqual([n for n, (left, _, right, _) in places.items() if left < 0 or right > width], [],
+                                 "every control and caption inside the page")
+                # Top to bottom, and left to right where they stand side by
+                # side, as the line on the card reads; each field under its captions.
+                along = sorted(ALONG_THE_LINE, key=lambda n: (round(places[n][1]), places[n][0]))
+                self.assertEqual(along, ALONG_THE_LINE)
+                for field, captions in CAPTIONS_OVER.items():
+                    for caption in captions:
+                        self.assertLessEqual(places[caption][3], places[field][1], f"{caption} over {field}")
+                for field, group in CHECK_DIGIT_BESIDE.items():
+                    self.assertEqual(places[field][1], places[group][1], f"{field} beside {group}")
+                # A phone's browser zooms into a field of a smaller text when it takes the focus.
+                for field in FIELDS:
+                    size = browser.js("return parseFloat(getComputedStyle(document.getElementById(arguments[0])).fontSize)",
+                                      field)
+                    self.assertGreaterEqual(size * scale, 16, field)
+                self.assert_tab_keeps_each_stop_in_view(browser)
+                # Scrolled to the button, as a user does, and tapped or clicked.
+                browser.js("document.getElementById('D22').scrollIntoView({block: 'center'})")
+                browser.click_at(*browser.js(CENTRE, "D22"))
+                self.assertEqual(browser.js(CHECK_DIGITS), ["4", "5", "9", "4"])
+                self.assertEqual(browser.js("return document.getElementById('Me4').value").split("\n"),
+                                 DEFAULT_EXPLANATION)
+                self.assertLessEqual(*browser.js("const area = document.getElementById('Me4');"
+                                                 "return [area.scrollHeight, area.clientHeight]"),
+                                     "every line of the explanation in view")
+
+    def test_in_the_column_a_long_line_scrolls_inside_the_explanation_alone(self):
+        with self.browser.viewed(320, 256) as browser:
+            open_page(browser)
+            browser.js("document.getElementById('eBKZ').value = 'A'.repeat(90)")
+            browser.js("document.getElementById('D22').click()")
+            page, area, lines = browser.js("""const view = document.documentElement, area = document.getElementById('Me4');
+                                              return [[view.scrollWidth, view.clientWidth], [area.scrollWidth, area.clientWidth],
+                                                      area.value.split('\\n').length]""")
+            self.assertLessEqual(page[0], page[1], "the page does not scroll sideways")
+            self.assertGreater(area[0], area[1], "the explanation does, inside itself")
+            self.assertEqual(lines, 13)
+
     @only_chromium
-    def test_a_phone_shows_the_whole_window_and_taps_work(self):
-        phone = browsers.Chromium([("mobileEmulation", {"deviceMetrics": {"width": 390, "height": 844,
-                                                                           "pixelRatio": 3, "touch": True}})])
-        try:
-            phone.open(PAGE.as_uri())
-            width, scale = phone.js("return [document.documentElement.clientWidth, visualViewport.scale]")
-            self.assertEqual(width, 905, "laid out as wide as the window")
-            self.assertAlmostEqual(scale, 390 / 905, places=2, msg="the window across the screen")
-
-            def tap(name):
-                x, y = phone.js("""const box = document.getElementById(arguments[0]).getBoundingClientRect();
-                                   return [box.x + box.width / 2, box.y + box.height / 2];""", name)
-                point = {"x": x, "y": y}  # CSS pixels of the page, whatever its zoom
-                phone.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-                phone.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-            tap("E10")
+    def test_a_phone_lays_out_at_its_own_width_and_lets_the_user_zoom(self):
+        with self.browser.phone(390, 844) as phone:
+            open_page(phone)
+            self.assertEqual(phone.js("return [document.documentElement.clientWidth, visualViewport.scale]"), [390, 1])
+            phone.click_at(*phone.js(CENTRE, "E10"))
             self.assertEqual(phone.js("return document.activeElement.id"), "E10")
-            tap("D22")
-            self.assertEqual(phone.js("return ['ePZ1', 'ePZ2', 'ePZ3', 'ePZ4'].map(n => document.getElementById(n).value)"),
-                             ["4", "5", "9", "4"])
+            self.assertEqual(phone.js("return [visualViewport.scale, visualViewport.offsetLeft, scrollX]"), [1, 0, 0],
+                             "the field took the focus without a zoom or a jump sideways")
             # A pinch zooms in, as it would not under "user-scalable=no".
             phone.cdp("Input.synthesizePinchGesture", {"x": 100, "y": 100, "scaleFactor": 2})
-            self.assertGreater(phone.js("return visualViewport.scale"), scale * 1.5, "the user can zoom in")
-        finally:
-            phone.quit()
+            self.assertGreater(phone.js("return visualViewport.scale"), 1.5, "the user can zoom in")
+
+    def test_the_readers_text_spacing_cuts_and_covers_nothing(self):
+        for width, height in ((1280, 800), (320, 256)):
+            with self.subTest(width=width), self.browser.viewed(width, height) as browser:
+                open_page(browser)
+                browser.js(READERS_TEXT_SPACING)
+                browser.js("document.getElementById('D22').click()")
+                self.assertEqual(browser.js(CHECK_DIGITS), ["4", "5", "9", "4"])
+                self.assertEqual(browser.js(CUT_OR_COVERED, [c.name for c in DESIGN if c.kind != "panel"]), [])
 
     # What a screen reader is told
 
