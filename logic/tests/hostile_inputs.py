@@ -7,8 +7,9 @@
 # here from the rule alone, independently of the C++: what a field keeps of a
 # pasted text (its first line, without a byte-order mark in front), the text
 # as code page 1252, weights 7, 3, 1, digits at their value and every other
-# byte at its code minus 55. The other fields keep their defaults. Writes hostile_inputs.tsv beside this script, or with --check
-# fails when that file differs from what it would write.
+# byte at its code minus 55. The other fields keep their defaults. Writes
+# hostile_inputs.tsv beside this script, or with --check fails when that
+# file differs from what it would write.
 #   hostile_inputs.py [--check]
 import pathlib
 import re
@@ -139,5 +140,6 @@ def table():
 if __name__ == "__main__":
     path = pathlib.Path(__file__).with_suffix(".tsv")
     if sys.argv[1:] == ["--check"]:
-        sys.exit(0 if path.read_text(encoding="utf-8") == table() else f"{path.name} is not what hostile_inputs.py writes")
+        differs = path.read_text(encoding="utf-8") != table()
+        sys.exit(f"{path.name} is not what hostile_inputs.py writes" if differs else 0)
     path.write_text(table(), encoding="utf-8")

@@ -99,8 +99,9 @@ class Chromium(SeleniumBrowser):
     def zoomed(self, width, height, factor):
         """This browser as a window of width x height pixels shows pages
         zoomed by factor: its device metrics at that scale."""
-        self.cdp("Emulation.setDeviceMetricsOverride", {"width": round(width / factor), "height": round(height / factor),
-                                                          "deviceScaleFactor": factor, "mobile": False})
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": round(width / factor), "height": round(height / factor), "deviceScaleFactor": factor,
+                  "mobile": False})
         try:
             yield self
         finally:
@@ -114,8 +115,8 @@ class Chromium(SeleniumBrowser):
     def phone(self, width, height):
         """A Chromium of its own as a phone of width x height CSS pixels: the
         page's viewport as a phone's browser takes it, and touch."""
-        phone = Phone([("mobileEmulation", {"deviceMetrics": {"width": width, "height": height, "pixelRatio": 2,
-                                                               "touch": True}})])
+        metrics = {"width": width, "height": height, "pixelRatio": 2, "touch": True}
+        phone = Phone([("mobileEmulation", {"deviceMetrics": metrics})])
         try:
             yield phone
         finally:
@@ -349,13 +350,14 @@ class Firefox:
         return json.loads(answer["result"]["value"])
 
     def js(self, script, *arguments):
-        return self.call("function(json) { const result = (function() {\n" + script + "\n}).apply(null, JSON.parse(json));"
+        return self.call("function(json) { const result = (function() {\n" + script + "\n})"
+                         ".apply(null, JSON.parse(json));"
                          " return JSON.stringify(result === undefined ? null : result); }", arguments, False)
 
     def js_async(self, script, *arguments):
         return self.call("function(json) { return new Promise(done => (function() {\n" + script + "\n})"
-                         ".apply(null, JSON.parse(json))).then(result => JSON.stringify(result === undefined ? null : result)); }",
-                         arguments, True)
+                         ".apply(null, JSON.parse(json))).then("
+                         "result => JSON.stringify(result === undefined ? null : result)); }", arguments, True)
 
     def perform(self, *sources):
         self.command("input.performActions", {"context": self.context, "actions": list(sources)})

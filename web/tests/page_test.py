@@ -159,8 +159,9 @@ CUT_OR_COVERED = """const problems = [];
             const box = element.getBoundingClientRect();
             drawn.push([name, box.left, box.top, box.right, box.bottom]);
             const clipped = (overflow, text, room) => (overflow === 'hidden' || overflow === 'clip') && text > room;
-            if (element.matches('textarea') && (clipped(style.overflowX, element.scrollWidth, element.clientWidth)
-                                                || clipped(style.overflowY, element.scrollHeight, element.clientHeight))) {
+            const cut = clipped(style.overflowX, element.scrollWidth, element.clientWidth)
+                        || clipped(style.overflowY, element.scrollHeight, element.clientHeight);
+            if (element.matches('textarea') && cut) {
                 problems.push(`${name}: its text ${element.scrollWidth} x ${element.scrollHeight}`
                               + ` in ${element.clientWidth} x ${element.clientHeight}`);
             } else if (element.matches('input')) {
@@ -183,7 +184,7 @@ CUT_OR_COVERED = """const problems = [];
         const ascent = measure.measureText(element.textContent).fontBoundingBoxAscent;
         const text = element.firstChild;
         for (let i = 0; i < text.data.length; ++i) {
-            if (/\s/.test(text.data[i]))
+            if (/\\s/.test(text.data[i]))
                 continue;
             const range = document.createRange();
             range.setStart(text, i);
@@ -281,8 +282,8 @@ class Page(unittest.TestCase):
         self.assertEqual(self.js("return document.documentElement.lang"), "de")
 
     def test_colours_and_fonts_are_the_windows(self):
-        style = lambda name, what: self.js(
-            "return getComputedStyle(document.getElementById(arguments[0]))[arguments[1]]", name, what)
+        def style(name, what):
+            return self.js("return getComputedStyle(document.getElementById(arguments[0]))[arguments[1]]", name, what)
         for panel in ("P59", "P61", "P62"):
             self.assertEqual(style(panel, "backgroundColor"), "rgb(255, 255, 255)", panel)
         self.assertEqual(style("P63", "backgroundColor"), "rgb(240, 240, 240)")
@@ -438,8 +439,8 @@ class Page(unittest.TestCase):
     def axe_violations(self):
         return self.browser.js_async("""
             axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}, resultTypes: ['violations']})
-               .then(results => done(results.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target).join(' '))));""",
-            AXE_RULES)
+               .then(results => done(results.violations.map(
+                   v => v.id + ': ' + v.nodes.map(n => n.target).join(' '))));""", AXE_RULES)
 
     def test_axe_finds_no_violation_before_and_after_a_click(self):
         self.js(AXE + "\nreturn null;")
@@ -493,8 +494,8 @@ class Page(unittest.TestCase):
                     # No clipboard carries a NUL into a page (Firefox's drops the whole text),
                     # and WebKit copies a no-break space as a blank: the text set as a screen
                     # reader sets it, with the input event that brings.
-                    self.js(f"""const field = document.getElementById('eBKZ');
-                                field.value = {text}; field.dispatchEvent(new Event('input', {{bubbles: true}}));""", units or pasted)
+                    self.js(f"""const field = document.getElementById('eBKZ'); field.value = {text};
+                                field.dispatchEvent(new Event('input', {{bubbles: true}}));""", units or pasted)
                 else:
                     # A real copy from the explanation, a real paste over all of eBKZ.
                     self.js(f"""const area = document.getElementById('Me4');
@@ -544,8 +545,9 @@ class Page(unittest.TestCase):
         for name, before, where, dropped, after in DROPS:
             with self.subTest(name):
                 self.js("document.getElementById('E12').value = arguments[0];", before)
-                left, top, width, height = self.js("""const box = document.getElementById('E12').getBoundingClientRect();
-                                                      return [box.x, box.y, box.width, box.height];""")
+                left, top, width, height = self.js("""
+                    const box = document.getElementById('E12').getBoundingClientRect();
+                    return [box.x, box.y, box.width, box.height];""")
                 x = {"left": left + 3, "middle": left + width / 2, "right": left + width - 3}[where]
                 # Chromium's own drag events, as trusted as a mouse's.
                 for kind in ("dragEnter", "dragOver", "drop"):
@@ -686,8 +688,8 @@ class Page(unittest.TestCase):
                     self.assertEqual(places[field][1], places[group][1], f"{field} beside {group}")
                 # A phone's browser zooms into a field of a smaller text when it takes the focus.
                 for field in FIELDS:
-                    size = browser.js("return parseFloat(getComputedStyle(document.getElementById(arguments[0])).fontSize)",
-                                      field)
+                    size = browser.js("const field = document.getElementById(arguments[0]);"
+                                      "return parseFloat(getComputedStyle(field).fontSize)", field)
                     self.assertGreaterEqual(size * scale, 16, field)
                 self.assert_tab_keeps_each_stop_in_view(browser)
                 # Scrolled to the button, as a user does, and tapped or clicked.
@@ -705,9 +707,10 @@ class Page(unittest.TestCase):
             open_page(browser)
             browser.js("document.getElementById('eBKZ').value = 'A'.repeat(90)")
             browser.js("document.getElementById('D22').click()")
-            page, area, lines = browser.js("""const view = document.documentElement, area = document.getElementById('Me4');
-                                              return [[view.scrollWidth, view.clientWidth], [area.scrollWidth, area.clientWidth],
-                                                      area.value.split('\\n').length]""")
+            page, area, lines = browser.js("""
+                const view = document.documentElement, area = document.getElementById('Me4');
+                return [[view.scrollWidth, view.clientWidth], [area.scrollWidth, area.clientWidth],
+                        area.value.split('\\n').length]""")
             self.assertLessEqual(page[0], page[1], "the page does not scroll sideways")
             self.assertGreater(area[0], area[1], "the explanation does, inside itself")
             self.assertEqual(lines, 13)
