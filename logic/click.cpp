@@ -57,6 +57,6 @@ std::u16string joinLines(const std::vector<std::u16string>& lines, std::u16strin
 std::size_t clickMemoryNeed(std::size_t totalFieldLength)
 {
     constexpr std::size_t kBytesPerCharacter = 22;
-    constexpr std::size_t kFixedBytes = 64 * 1024;
+    constexpr std::size_t kFixedBytes = std::size_t{64} * 1024;
     return totalFieldLength * kBytesPerCharacter + kFixedBytes;
 }

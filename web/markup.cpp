@@ -66,7 +66,7 @@ std::string_view tag(form::Kind kind)
 // The first place along the Tab chain of the control or of one it holds.
 int firstTabPosition(const form::Control& control)
 {
-    const std::size_t holder = static_cast<std::size_t>(&control - form::kControls);
+    const auto holder = static_cast<std::size_t>(&control - form::kControls);
     for (std::size_t position = 0; position < form::kTabChain.size(); ++position) {
         if (form::holds(holder, form::kTabChain[position]))
             return static_cast<int>(position);
@@ -120,14 +120,14 @@ void writeElements(std::ostream& html, std::string_view parent)
         // autocomplete="off" also keeps a browser from restoring what a
         // control held before a reload: every start shows the defaults.
         if (control.kind == form::Kind::Field) {
-            html << " type=\"text\" spellcheck=\"false\" autocomplete=\"off\" value=\"";
+            html << R"( type="text" spellcheck="false" autocomplete="off" value=")";
             escaped(html, control.text);
             html << "\"";
         }
         if (control.kind == form::Kind::Button)
             html << " type=\"button\"";
         if (control.kind == form::Kind::TextArea)
-            html << " spellcheck=\"false\" autocomplete=\"off\"";
+            html << R"( spellcheck="false" autocomplete="off")";
         html << ">";
         if (control.kind == form::Kind::Label || control.kind == form::Kind::Button)
             escaped(html, control.text);
@@ -209,6 +209,61 @@ consteval bool columnHoldsTheRow()
 }
 static_assert(columnHoldsTheRow(), "the column places each control of the number's row, and nothing else");
 
+// The window: each element at its designed place, in pixels. No scroll bars
+// in the explanation; a word too long for its line breaks at the edge.
+void writeWindowPlaces(std::ostream& style, std::string_view windowWide, int explanationLines)
+{
+    const form::Control& explanation = form::kControls[form::indexOf("Me4")];
+    style << "@media " << windowWide << " {\n"
+             "#P6, #P6 * { position: absolute }\n"
+             "#P6 textarea { overflow: hidden; overflow-wrap: break-word }\n";
+    for (const form::Control& control : form::kControls) {
+        style << "#" << control.name << " { left: " << control.left << "px; top: " << control.top << "px";
+        // A caption takes the size of its text.
+        if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea)
+            style << "; width: " << control.width << "px; height: " << control.height << "px";
+        if (&control == &explanation)
+            style << "; height: max(" << control.height << "px, " << explanationLines << "lh)";
+        style << " }\n";
+    }
+    style << "}\n";
+}
+
+// The column, where the view is narrower than the window.
+void writeColumn(std::ostream& style, std::string_view windowWide, int explanationLines)
+{
+    const form::Control& explanation = form::kControls[form::indexOf("Me4")];
+    const std::string_view row = form::kControls[form::kClickFields[0]].parent;
+    style << "@media not all and " << windowWide << " {\n"
+             "#P6 { padding: " << kColumnMargin << "px }\n"
+             "#" << row << " { display: grid; grid-template-columns: auto auto auto 1fr; gap: 2px 12px;"
+             " align-items: start; justify-items: start; grid-template-areas:";
+    for (const std::string_view line : kColumn)
+        style << " \"" << (line.empty() ? ". . . ." : line) << "\"";
+    style << "; grid-template-rows:";
+    for (const std::string_view line : kColumn)
+        style << " " << (line.empty() ? kColumnGap : "auto");
+    style << " }\n";
+    for (const form::Control& control : form::kControls) {
+        if (control.parent == row)
+            style << "#" << control.name << " { grid-area: " << control.name << " }\n";
+    }
+    // Below the button the explanation, then the rule, which stands first in
+    // the window. The explanation keeps its lines whole, so that a screen
+    // reader reads them line by line as in the window; one longer than the
+    // column scrolls inside the area.
+    style << "#" << named("P60") << " { display: flex; flex-direction: column; gap: " << kColumnMargin
+          << "px; margin-top: " << kColumnMargin << "px }\n"
+             "#" << named("P62") << " { order: -1 }\n"
+             "#" << named("P63") << " { position: relative }\n"
+             "#P6 textarea { overflow: auto; white-space: pre }\n"
+             // In pixels where a browser knows no "lh".
+             "#" << explanation.name << " { display: block; width: 100%; height: " << explanation.height
+          << "px; height: " << explanationLines << "lh }\n"
+             "#P6 #" << named("L69") << " { display: block }\n"
+             "}\n";
+}
+
 // The fonts and colours the layout was drawn in, kept whatever the browser's
 // or the system's scheme, as the Linux and Windows windows keep them, and
 // each element's place: in the window as designed where the view is as wide
@@ -220,7 +275,6 @@ void writeStyle(std::ostream& style)
     const form::Font& windowFont = form::font(form::kWindow.font);
     const form::Control& explanation = form::kControls[form::indexOf("Me4")];
     const form::Font& explanationFont = form::font(explanation.font);
-    const std::string_view row = form::kControls[form::kClickFields[0]].parent;
     const std::string windowWide = "(min-width: " + std::to_string(form::kWindow.width) + "px)";
 
     style << "body { margin: 0 }\n"
@@ -273,50 +327,8 @@ void writeStyle(std::ostream& style)
     // reader spaces them wider.
     const int explanationLines = explanation.height / explanationFont.lineHeight;
 
-    // The window. No scroll bars in the explanation; a word too long for its
-    // line breaks at the edge.
-    style << "@media " << windowWide << " {\n"
-             "#P6, #P6 * { position: absolute }\n"
-             "#P6 textarea { overflow: hidden; overflow-wrap: break-word }\n";
-    for (const form::Control& control : form::kControls) {
-        style << "#" << control.name << " { left: " << control.left << "px; top: " << control.top << "px";
-        // A caption takes the size of its text.
-        if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea)
-            style << "; width: " << control.width << "px; height: " << control.height << "px";
-        if (&control == &explanation)
-            style << "; height: max(" << control.height << "px, " << explanationLines << "lh)";
-        style << " }\n";
-    }
-    style << "}\n";
-
-    style << "@media not all and " << windowWide << " {\n"
-             "#P6 { padding: " << kColumnMargin << "px }\n"
-             "#" << row << " { display: grid; grid-template-columns: auto auto auto 1fr; gap: 2px 12px;"
-             " align-items: start; justify-items: start; grid-template-areas:";
-    for (const std::string_view line : kColumn)
-        style << " \"" << (line.empty() ? ". . . ." : line) << "\"";
-    style << "; grid-template-rows:";
-    for (const std::string_view line : kColumn)
-        style << " " << (line.empty() ? kColumnGap : "auto");
-    style << " }\n";
-    for (const form::Control& control : form::kControls) {
-        if (control.parent == row)
-            style << "#" << control.name << " { grid-area: " << control.name << " }\n";
-    }
-    // Below the button the explanation, then the rule, which stands first in
-    // the window. The explanation keeps its lines whole, so that a screen
-    // reader reads them line by line as in the window; one longer than the
-    // column scrolls inside the area.
-    style << "#" << named("P60") << " { display: flex; flex-direction: column; gap: " << kColumnMargin
-          << "px; margin-top: " << kColumnMargin << "px }\n"
-             "#" << named("P62") << " { order: -1 }\n"
-             "#" << named("P63") << " { position: relative }\n"
-             "#P6 textarea { overflow: auto; white-space: pre }\n"
-             // In pixels where a browser knows no "lh".
-             "#" << explanation.name << " { display: block; width: 100%; height: " << explanation.height
-          << "px; height: " << explanationLines << "lh }\n"
-             "#P6 #" << named("L69") << " { display: block }\n"
-             "}\n";
+    writeWindowPlaces(style, windowWide, explanationLines);
+    writeColumn(style, windowWide, explanationLines);
 }
 
 // A JavaScript string of UTF-16 units, each escaped: the field rule's are
@@ -362,7 +374,7 @@ bool written(const char* path, const std::ostringstream& text)
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
-        std::fputs("Aufruf: pzmarkup ELEMENTE.html STIL.css FORMULAR.js\n", stderr);
+        (void)std::fputs("Aufruf: pzmarkup ELEMENTE.html STIL.css FORMULAR.js\n", stderr);
         return 2;
     }
     // The window is the page's main content, titled by a heading that only a
@@ -373,7 +385,7 @@ int main(int argc, char* argv[])
     escaped(elements, form::kWindow.caption);
     elements << "</h1>";
     writeElements(elements, "");
-    elements << "<div id=\"" << form::kAnnouncement << "\" role=\"status\" class=\"unseen\"></div>";
+    elements << R"(<div id=")" << form::kAnnouncement << R"(" role="status" class="unseen"></div>)";
     elements << "</main>";
     std::ostringstream style;
     writeStyle(style);

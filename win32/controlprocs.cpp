@@ -98,7 +98,7 @@ LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wPara
         const int length = GetWindowTextLengthW(field);
         const auto end = static_cast<int>(lParam);
         if (wParam == 0 && length > 0 && (end == -1 || end >= length)) {
-            const LRESULT result = CallWindowProcW(standard, field, EM_SETSEL, length, 0);
+            const LRESULT result = CallWindowProcW(standard, field, EM_SETSEL, static_cast<WPARAM>(length), 0);
             CallWindowProcW(standard, field, EM_SCROLLCARET, 0, 0);
             return result;
         }
@@ -131,7 +131,7 @@ LRESULT insertIntoField(HWND field, WNDPROC standard, UINT message, WPARAM wPara
         }
         break;
     case WM_CHAR: {
-        const char16_t typed = static_cast<char16_t>(wParam);
+        const auto typed = static_cast<char16_t>(wParam);
         if (firstLine(std::u16string_view(&typed, 1)).empty())
             return 0;
         break;
@@ -152,8 +152,8 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 {
     switch (message) {
     case WM_ERASEBKGND: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        const auto brush = reinterpret_cast<HBRUSH>(
+        auto* const dc = reinterpret_cast<HDC>(wParam);
+        auto* const brush = reinterpret_cast<HBRUSH>(
             SendMessageW(GetParent(panel), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(panel)));
         RECT area;
         GetClientRect(panel, &area);

@@ -6,7 +6,7 @@
 #include "application.h"
 #include "upersonal.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, PWSTR /*lpCmdLine*/, int nShowCmd)
 {
     // The fields and the button need no call for the look of the running
     // Windows: the manifest's common controls 6 are loaded with the first of
@@ -14,10 +14,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     // first asks (upersonal.cpp).
     int exitCode = 1;
     runShowingErrors(nullptr, [&] {
-        Tfpersonal fpersonal(instance);
+        Tfpersonal fpersonal(hInstance);
         if (!fpersonal.handle())
             return;
-        fpersonal.show(showCommand);
+        fpersonal.show(nShowCmd);
         exitCode = runMessageLoop(fpersonal.handle());
     });
 

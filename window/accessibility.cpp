@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <string_view>
 
 #include "fieldaccessible.h"
@@ -23,11 +24,9 @@ bool named(const QObject& object, std::string_view name)
 
 bool isPanel(const QObject& object)
 {
-    for (const form::Control& control : form::kControls) {
-        if (control.kind == form::Kind::Panel && named(object, control.name))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(form::kControls, [&object](const form::Control& control) {
+        return control.kind == form::Kind::Panel && named(object, control.name);
+    });
 }
 
 // Qt takes a plain top-level widget for a filler and a QFrame for a frame,

@@ -80,7 +80,7 @@ public:
     QString text(int startOffset, int endOffset) const override
     {
         if (startOffset > endOffset)
-            return QString();
+            return {};
         return field()->text().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(field()->text().size()); }
@@ -90,13 +90,13 @@ public:
     {
         const QString text = field()->text();
         if (offset < 0 || offset >= text.size())
-            return QRect();
+            return {};
         const QFontMetrics metrics(field()->font());
         const QRect contents = field()->contentsRect().marginsRemoved(field()->textMargins());
         const int x = contents.left() + metrics.horizontalAdvance(text.left(offset));
         const int y = contents.top() + (contents.height() - metrics.height()) / 2;
         const QRect character(x, y, metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
-        return QRect(field()->mapToGlobal(character.topLeft()), character.size());
+        return {field()->mapToGlobal(character.topLeft()), character.size()};
     }
     int offsetAtPoint(const QPoint& point) const override
     {
@@ -131,7 +131,7 @@ public:
         *endOffset = characterCount();
         if (offset < 0 || offset > *endOffset)
             *startOffset = *endOffset = -1;
-        return QString();
+        return {};
     }
 
     // The editable text interface: every way in keeps the field's rule,
@@ -160,7 +160,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* fieldAccessible(const QString&, QObject* object)
+QAccessibleInterface* fieldAccessible(const QString& /*key*/, QObject* object)
 {
     if (auto* field = qobject_cast<QLineEdit*>(object))
         return new FieldAccessible(field);

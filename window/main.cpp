@@ -9,13 +9,14 @@
 int main(int argc, char* argv[])
 {
     if (!displayChosen(argc, argv)) {
-        std::fputs("personalausweisnummer: keine Anzeige gefunden, "
-                   "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n", stderr);
+        // Where not even this can be said, the status says it.
+        (void)std::fputs("personalausweisnummer: keine Anzeige gefunden, "
+                         "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n", stderr);
         return 1;
     }
 
     Application application(argc, argv);
     Tfpersonal fpersonal;
     fpersonal.show();
-    return application.exec();
+    return Application::exec();
 }

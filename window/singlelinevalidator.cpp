@@ -37,14 +37,14 @@ SingleLineValidator::SingleLineValidator(QLineEdit* field)
 // break to the cursor keeps its first line and the field's text after it.
 QValidator::State SingleLineValidator::validate(QString& input, int& pos) const
 {
-    const auto differs = std::mismatch(input.cbegin(), input.cend(), kept.cbegin(), kept.cend()).first;
-    const qsizetype arrived = std::min<qsizetype>({differs - input.cbegin(), insertionPoint, pos});
+    const auto* const differs = std::mismatch(input.cbegin(), input.cend(), kept.cbegin(), kept.cend()).first;
+    const auto arrived = std::min<qsizetype>({differs - input.cbegin(), insertionPoint, pos});
     if (arrived < pos && input[arrived] == QChar(kByteOrderMark)) {
         input.remove(arrived, 1);
         --pos;
     }
 
-    if (const auto firstBreak = std::find_if(input.cbegin(), input.cend(), isLineBreak); firstBreak != input.cend()) {
+    if (const auto* const firstBreak = std::find_if(input.cbegin(), input.cend(), isLineBreak); firstBreak != input.cend()) {
         const auto breaksFromEnd = std::find_if(input.crbegin(), input.crend(), isLineBreak) - input.crbegin();
         const auto start = firstBreak - input.cbegin();
         const auto end = std::max<qsizetype>(pos, input.size() - breaksFromEnd);

@@ -42,7 +42,7 @@ constexpr QColor clHighlightText(255, 255, 255);
 
 QColor qColour(form::Colour colour)
 {
-    return QColor(colour.red, colour.green, colour.blue);
+    return {colour.red, colour.green, colour.blue};
 }
 
 // The desktop colours the layout was drawn in. The window keeps them under
@@ -128,7 +128,7 @@ QIcon programIcon()
 {
     QImageReader reader(QStringLiteral(":/icons/personalausweisnummer.png"), "png");
     reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return {QPixmap::fromImage(reader.read())};
 }
 
 QFont verdana(form::FontRole role)

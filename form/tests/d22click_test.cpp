@@ -37,12 +37,12 @@ public:
     }
     void setExplanation(const std::vector<std::u16string>& lines) override
     {
-        steps.push_back("setExplanation");
+        steps.emplace_back("setExplanation");
         explanation = lines;
     }
     void announce(std::u16string_view text) override
     {
-        steps.push_back("announce");
+        steps.emplace_back("announce");
         announced = text;
     }
 

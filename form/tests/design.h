@@ -84,6 +84,7 @@ inline std::vector<std::string> tabChain()
     std::erase_if(stops, [](const Control& c) { return c.tabPosition < 0; });
     std::sort(stops.begin(), stops.end(), [](const Control& a, const Control& b) { return a.tabPosition < b.tabPosition; });
     std::vector<std::string> names;
+    names.reserve(stops.size());
     for (const Control& stop : stops)
         names.push_back(stop.name);
     return names;

@@ -16,7 +16,7 @@ namespace {
 
 const form::Control* formControl(std::string_view name)
 {
-    const auto found = std::find_if(std::begin(form::kControls), std::end(form::kControls),
+    const auto* const found = std::find_if(std::begin(form::kControls), std::end(form::kControls),
                                     [&](const form::Control& c) { return c.name == name; });
     return found == std::end(form::kControls) ? nullptr : found;
 }
@@ -73,6 +73,7 @@ TEST(FormAndDesign, HaveTheSameControlsAndTabChain)
 {
     EXPECT_EQ(design::controls().size(), form::kControlCount);
     std::vector<std::string> chain;
+    chain.reserve(form::kTabChain.size());
     for (const std::size_t stop : form::kTabChain)
         chain.emplace_back(form::kControls[stop].name);
     EXPECT_EQ(chain, design::tabChain());

@@ -77,42 +77,42 @@ TEST_P(GetPZ1TraceTest, ExplainsTheFirstCheckDigit)
         EXPECT_EQ(lines[i], c.lines[i]) << "line " << i + 1;
 }
 
-// Expected texts in code page 1252: "\xFC" is "ü".
+// Expected texts in code page 1252: "\374" is "ü".
 INSTANTIATE_TEST_SUITE_P(Serials, GetPZ1TraceTest,
     ::testing::Values(
         TraceCase{"Defaults", "T122", "00129",
-                  {"Berechne Pr\xFC" "fziffer f\xFC" "r BKZ (T122) und AWN (00129)",
+                  {"Berechne Pr\374fziffer f\374r BKZ (T122) und AWN (00129)",
                    " T mit Gewichtung 7 = 203", " 1 mit Gewichtung 3 = 3",
                    " 2 mit Gewichtung 1 = 2",   " 2 mit Gewichtung 7 = 14",
                    " 0 mit Gewichtung 3 = 0",   " 0 mit Gewichtung 1 = 0",
                    " 1 mit Gewichtung 7 = 7",   " 2 mit Gewichtung 3 = 6",
                    " 9 mit Gewichtung 1 = 9",
-                   "Summe aller z = 244", "Pr\xFC" "fziffer ist die letzte Ziffer", "PZ = 4"}},
+                   "Summe aller z = 244", "Pr\374fziffer ist die letzte Ziffer", "PZ = 4"}},
         // only the first nine characters are explained; PZ1 itself is "0"
         TraceCase{"TenCharacters", "T1220", "00129",
-                  {"Berechne Pr\xFC" "fziffer f\xFC" "r BKZ (T1220) und AWN (00129)",
+                  {"Berechne Pr\374fziffer f\374r BKZ (T1220) und AWN (00129)",
                    " T mit Gewichtung 7 = 203", " 1 mit Gewichtung 3 = 3",
                    " 2 mit Gewichtung 1 = 2",   " 2 mit Gewichtung 7 = 14",
                    " 0 mit Gewichtung 3 = 0",   " 0 mit Gewichtung 1 = 0",
                    " 0 mit Gewichtung 7 = 0",   " 1 mit Gewichtung 3 = 3",
                    " 2 mit Gewichtung 1 = 2",
-                   "Summe aller z = 227", "Pr\xFC" "fziffer ist die letzte Ziffer", "PZ = 7"}},
+                   "Summe aller z = 227", "Pr\374fziffer ist die letzte Ziffer", "PZ = 7"}},
         TraceCase{"Short", "T", "1",
-                  {"Berechne Pr\xFC" "fziffer f\xFC" "r BKZ (T) und AWN (1)",
+                  {"Berechne Pr\374fziffer f\374r BKZ (T) und AWN (1)",
                    " T mit Gewichtung 7 = 203", " 1 mit Gewichtung 3 = 3",
-                   "Summe aller z = 206", "Pr\xFC" "fziffer ist die letzte Ziffer", "PZ = 6"}},
+                   "Summe aller z = 206", "Pr\374fziffer ist die letzte Ziffer", "PZ = 6"}},
         TraceCase{"Empty", "", "",
-                  {"Berechne Pr\xFC" "fziffer f\xFC" "r BKZ () und AWN ()",
-                   "Summe aller z = 0", "Pr\xFC" "fziffer ist die letzte Ziffer", "PZ = 0"}},
+                  {"Berechne Pr\374fziffer f\374r BKZ () und AWN ()",
+                   "Summe aller z = 0", "Pr\374fziffer ist die letzte Ziffer", "PZ = 0"}},
         // the character itself is shown, with its own value and a negative sum
         TraceCase{"LowerCaseAndBlank", "t ", "",
-                  {"Berechne Pr\xFC" "fziffer f\xFC" "r BKZ (t ) und AWN ()",
+                  {"Berechne Pr\374fziffer f\374r BKZ (t ) und AWN ()",
                    " t mit Gewichtung 7 = 427", "   mit Gewichtung 3 = -69",
-                   "Summe aller z = 358", "Pr\xFC" "fziffer ist die letzte Ziffer", "PZ = 8"}},
+                   "Summe aller z = 358", "Pr\374fziffer ist die letzte Ziffer", "PZ = 8"}},
         TraceCase{"NegativeSum", " ", "",
-                  {"Berechne Pr\xFC" "fziffer f\xFC" "r BKZ ( ) und AWN ()",
+                  {"Berechne Pr\374fziffer f\374r BKZ ( ) und AWN ()",
                    "   mit Gewichtung 7 = -161",
-                   "Summe aller z = -161", "Pr\xFC" "fziffer ist die letzte Ziffer", "PZ = -1"}}),
+                   "Summe aller z = -161", "Pr\374fziffer ist die letzte Ziffer", "PZ = -1"}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

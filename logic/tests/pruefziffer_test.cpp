@@ -82,10 +82,10 @@ void PrintTo(Fill fill, std::ostream* os)
 std::string makeText(Fill fill, std::size_t length)
 {
     switch (fill) {
-    case Fill::Highest: return std::string(length, '\xFF');
-    case Fill::Blank:   return std::string(length, ' ');
-    case Fill::Nine:    return std::string(length, '9');
-    case Fill::LowerZ:  return std::string(length, 'z');
+    case Fill::Highest: return {std::string(length, '\xFF')};
+    case Fill::Blank:   return {std::string(length, ' ')};
+    case Fill::Nine:    return {std::string(length, '9')};
+    case Fill::LowerZ:  return {std::string(length, 'z')};
     case Fill::Random:  break;
     }
     std::mt19937 engine(static_cast<std::uint32_t>(length));

@@ -163,7 +163,7 @@ TEST_P(Annotations, EveryNameAndDescriptionOnTheFirstQuestionToAnyOfItsWindows)
         EXPECT_EQ(givenFor(designed.name, PROPID_ACC_DESCRIPTION),
                   designed.description.empty() ? none : std::vector{wide(designed.description)});
     }
-    EXPECT_EQ(givenFor("Ansage", kLiveSettingProperty).size(), 1u) << "the live region's live setting";
+    EXPECT_EQ(givenFor("Ansage", kLiveSettingProperty).size(), 1U) << "the live region's live setting";
 
     // Once for the window's life.
     const std::size_t count = recording.given.size();

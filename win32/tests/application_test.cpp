@@ -56,7 +56,7 @@ TEST(CodePage1252, ConvertsEveryCharacterAsWindowsDoes)
     for (char32_t unit = 1; unit <= 0xFFFF; ++unit) {
         if (unit >= 0xD800 && unit <= 0xDFFF)
             continue;
-        const wchar_t character = static_cast<wchar_t>(unit);
+        const auto character = static_cast<wchar_t>(unit);
         char byte = 0;
         WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &character, 1, &byte, 1, "?", nullptr);
         if (utf16ToCp1252(std::u16string(1, static_cast<char16_t>(unit))) != std::string(1, byte))
@@ -164,7 +164,7 @@ TEST_P(ErrorDisplay, SaysAnEscapedExceptionThroughTheWindowsLiveRegion)
         Sleep(50);
     }
     UnhookWinEvent(hook);
-    ASSERT_EQ(liveRegionEvents.size(), 1u);
+    ASSERT_EQ(liveRegionEvents.size(), 1U);
     wchar_t said[256] = L"";
     GetWindowTextW(liveRegionEvents[0], said, 256);
     EXPECT_EQ(said, GetParam().shown);
@@ -225,7 +225,7 @@ TEST(Window, CarriesItsHelpContext)
 {
     Tfpersonal form(GetModuleHandleW(nullptr));
     ASSERT_TRUE(form.handle());
-    EXPECT_EQ(GetWindowContextHelpId(form.handle()), 118u);
+    EXPECT_EQ(GetWindowContextHelpId(form.handle()), 118U);
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_P(SwitchedOff, BringsBackTheDesignsColours)
     EXPECT_EQ(shownColours(control("eBKZ")).background, kWhite);
     const ShownColours explanation = shownColours(control("Me4"));
     EXPECT_EQ(explanation.background, kWhite);
-    EXPECT_GT(explanation.counts.count(kNavy), 0u) << "the explanation is navy";
+    EXPECT_GT(explanation.counts.count(kNavy), 0U) << "the explanation is navy";
 
     highContrastOn = true;
     SendMessageW(form->handle(), GetParam(), 0, 0);

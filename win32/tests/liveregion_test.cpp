@@ -142,7 +142,7 @@ TEST_P(LiveRegion, ClickIsSaidOnceWithoutMovingTheFocus)
             std::printf("heard from a %s, id %d: \"%s\"\n", utf8(kind).c_str(), GetDlgCtrlID(event.window),
                         utf8(nameOf(event)).c_str());
         }
-        ASSERT_EQ(events.size(), 1u);
+        ASSERT_EQ(events.size(), 1U);
         // Raised by a window of the program's that shows the sentence as its text.
         EXPECT_EQ(GetAncestor(events[0].window, GA_ROOT), program.window());
         EXPECT_EQ(RunningProgram::text(events[0].window), entered.said);

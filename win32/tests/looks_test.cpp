@@ -95,7 +95,7 @@ TEST_F(SharedProgram, WindowHasAFixedFrameAndTheDesignedClientArea)
 TEST_F(SharedProgram, FieldsAndTextAreaHaveNoLengthLimitOfTheirOwn)
 {
     for (const design::Control& edit : design::ofKinds({"field", "text area"}))
-        EXPECT_GE(static_cast<std::uint64_t>(SendMessageW(control(edit.name), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu)
+        EXPECT_GE(static_cast<std::uint64_t>(SendMessageW(control(edit.name), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEU)
             << edit.name;
 }
 
@@ -127,7 +127,7 @@ TEST_F(SharedProgram, PanelsAreWhiteAndTheExplanationIsNavyOnWhite)
     click();
     SetForegroundWindow(program->window());
     RedrawWindow(program->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    awaitOnScreen([] { return shownColours(control("Me4")).counts.count(RGB(0, 0, 128)) > 0; });
+    awaitOnScreen([] { return shownColours(control("Me4")).counts.contains(RGB(0, 0, 128)); });
 
     HDC screen = GetDC(nullptr);
     auto pixelAt = [&](std::string_view name, int x, int y) {
@@ -173,7 +173,7 @@ protected:
         click();
         program->activate();
         RedrawWindow(program->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        awaitOnScreen([] { return shownColours(control("Me4")).counts.count(RGB(0, 0, 128)) > 0; });
+        awaitOnScreen([] { return shownColours(control("Me4")).counts.contains(RGB(0, 0, 128)); });
     }
 };
 

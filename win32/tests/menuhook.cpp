@@ -16,7 +16,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK readOpenMenu(int code, WPARAM 
     if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU) {
         if (const HANDLE mapping = OpenFileMappingW(FILE_MAP_WRITE, FALSE, kMenuSnapshotName)) {
             if (auto* snapshot = static_cast<MenuSnapshot*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0))) {
-                const auto menu = reinterpret_cast<HMENU>(
+                auto* const menu = reinterpret_cast<HMENU>(
                     SendMessageW(reinterpret_cast<HWND>(sent->lParam), MN_GETHMENU, 0, 0));
                 snapshot->count = std::clamp(GetMenuItemCount(menu), 0, static_cast<int>(std::size(snapshot->entries)));
                 for (int i = 0; i < snapshot->count; ++i) {

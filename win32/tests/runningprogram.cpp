@@ -85,7 +85,7 @@ RunningProgram::RunningProgram(const std::wstring& path)
         return mainWindow != nullptr;
     });
     if (mainWindow && !watchInput()) {
-        std::fprintf(stderr, "RunningProgram: the program's input cannot be watched, error %lu\n", GetLastError());
+        (void)std::fprintf(stderr, "RunningProgram: the program's input cannot be watched, error %lu\n", GetLastError());
         mainWindow = nullptr;
     }
     settle();

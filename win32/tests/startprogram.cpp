@@ -13,20 +13,20 @@
 int wmain(int argc, wchar_t* argv[])
 {
     if (argc != 2) {
-        std::fputs("usage: startprogram PATH\n", stderr);
+        (void)std::fputs("usage: startprogram PATH\n", stderr);
         return 2;
     }
     RunningProgram program(argv[1]);
     if (!program.window()) {
-        std::fprintf(stderr, "startprogram: no window from %ls\n", argv[1]);
+        (void)std::fprintf(stderr, "startprogram: no window from %ls\n", argv[1]);
         return 1;
     }
     if (RunningProgram::text(program.window()) != L"Personalausweisnummer") {
-        std::fputs("startprogram: the window has another caption\n", stderr);
+        (void)std::fputs("startprogram: the window has another caption\n", stderr);
         return 1;
     }
     if (!program.close()) {
-        std::fputs("startprogram: the program did not end when its window was closed\n", stderr);
+        (void)std::fputs("startprogram: the program did not end when its window was closed\n", stderr);
         return 1;
     }
     std::puts("startprogram: window found and closed");

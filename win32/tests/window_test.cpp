@@ -41,12 +41,17 @@ template <typename Texts>
 std::vector<std::wstring> wideAll(const Texts& texts)
 {
     std::vector<std::wstring> wideTexts;
+    wideTexts.reserve(std::size(texts));
     for (const std::u16string& text : texts)
         wideTexts.push_back(wide(text));
     return wideTexts;
 }
 
-const std::vector<std::wstring> kDefaultExplanation = wideAll(clicks::named("defaults").explanation);
+const std::vector<std::wstring>& defaultExplanation()
+{
+    static const std::vector<std::wstring> lines = wideAll(clicks::named("defaults").explanation);
+    return lines;
+}
 
 // Clicks, as the rule works them out.
 
@@ -56,7 +61,7 @@ TEST_F(SharedProgram, SecondClickGivesTheSameDigitsAndReplacesTheExplanation)
     for (int click = 1; click <= 2; ++click) {
         SharedProgram::click();
         EXPECT_EQ(checkDigits(), (std::vector<std::wstring>{L"4", L"5", L"9", L"4"})) << "click " << click;
-        EXPECT_EQ(lines(text("Me4")), kDefaultExplanation) << "click " << click;
+        EXPECT_EQ(lines(text("Me4")), defaultExplanation()) << "click " << click;
     }
     EXPECT_EQ(text("eBKZ"), L"T122") << "the inputs keep their texts";
 }
@@ -69,7 +74,7 @@ TEST_F(SharedProgram, TypedCheckDigitIsOverwrittenAndPlaysNoPart)
     click();
     // With the typed 7 the line would be T12200129464081271710319, sum 448, "8".
     EXPECT_EQ(checkDigits(), (std::vector<std::wstring>{L"4", L"5", L"9", L"4"}));
-    EXPECT_EQ(lines(text("Me4")), kDefaultExplanation);
+    EXPECT_EQ(lines(text("Me4")), defaultExplanation());
 }
 
 class Clicks : public SharedProgram, public ::testing::WithParamInterface<clicks::Click> {};
@@ -216,7 +221,7 @@ TEST_F(SharedProgram, TenThousandCharacterClickGivesItsDigits)
     // 3,333 rounds of A·7 + A·3 + A·1 = 366,630, the last A·7 = 70, then
     // 0·3 + 0·1 + 1·7 + 2·3 + 9·1 = 22: 366,722.
     EXPECT_EQ(text("ePZ1"), L"2");
-    EXPECT_EQ(lines(text("Me4")).size(), 13u);
+    EXPECT_EQ(lines(text("Me4")).size(), 13U);
 }
 
 // Keyboard and mouse, each test on a program just started.
@@ -375,14 +380,19 @@ TEST_F(FreshProgram, ClosingTheWindowEndsTheProgram)
 // the program. The standard menu, for its greying, is that of a plain EDIT
 // in this process, read the same way.
 
-const std::vector<MenuEntry> kGermanEntries{
-    {L"&Rückgängig", false}, {L"-", false}, {L"&Ausschneiden", false}, {L"&Kopieren", false},
-    {L"&Einfügen", false}, {L"&Löschen", false}, {L"-", false}, {L"Alles &markieren", false},
-};
+const std::vector<MenuEntry>& germanEntries()
+{
+    static const std::vector<MenuEntry> entries{
+        {L"&Rückgängig", false}, {L"-", false}, {L"&Ausschneiden", false}, {L"&Kopieren", false},
+        {L"&Einfügen", false}, {L"&Löschen", false}, {L"-", false}, {L"Alles &markieren", false},
+    };
+    return entries;
+}
 
 std::vector<std::wstring> textsOf(const std::vector<MenuEntry>& entries)
 {
     std::vector<std::wstring> texts;
+    texts.reserve(entries.size());
     for (const MenuEntry& entry : entries)
         texts.push_back(entry.text);
     return texts;
@@ -391,6 +401,7 @@ std::vector<std::wstring> textsOf(const std::vector<MenuEntry>& entries)
 std::vector<bool> greyingOf(const std::vector<MenuEntry>& entries)
 {
     std::vector<bool> greyed;
+    greyed.reserve(entries.size());
     for (const MenuEntry& entry : entries)
         greyed.push_back(entry.greyed);
     return greyed;
@@ -474,7 +485,7 @@ TEST_P(MenuOpenings, ShowTheSixGermanEntries)
 {
     const std::vector<MenuEntry> entries = openMenu(control(GetParam().control), GetParam().how);
     program->press(VK_ESCAPE);
-    EXPECT_EQ(textsOf(entries), textsOf(kGermanEntries));
+    EXPECT_EQ(textsOf(entries), textsOf(germanEntries()));
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldAndExplanation, MenuOpenings, ::testing::Values(
@@ -524,7 +535,7 @@ TEST_P(MenuGreying, FollowsTheStandardMenu)
 
     enterState(standardEdit[multiLine], state);
     const std::vector<MenuEntry> standard = standardMenu(multiLine);
-    ASSERT_EQ(standard.size(), kGermanEntries.size()) << "the standard menu was not read";
+    ASSERT_EQ(standard.size(), germanEntries().size()) << "the standard menu was not read";
 
     const HWND edit = control(state.control);
     const std::vector<MenuEntry> german = ContextMenu::programMenus->entriesOfMenuOpenedBy([&] {
@@ -533,7 +544,7 @@ TEST_P(MenuGreying, FollowsTheStandardMenu)
         program->press(VK_F10, true);
     });
     program->press(VK_ESCAPE);
-    EXPECT_EQ(textsOf(german), textsOf(kGermanEntries));
+    EXPECT_EQ(textsOf(german), textsOf(germanEntries()));
     EXPECT_EQ(greyingOf(german), greyingOf(standard));
 }
 
@@ -578,7 +589,7 @@ TEST_P(MenuCommands, DoWhatTheStandardEntriesDo)
             SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"9"));
         program->press(VK_APPS);
     });
-    ASSERT_EQ(textsOf(entries), textsOf(kGermanEntries));
+    ASSERT_EQ(textsOf(entries), textsOf(germanEntries()));
     program->press(c.accessKey);
     EXPECT_EQ(RunningProgram::text(field), c.textAfter);
     EXPECT_EQ(static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0)), c.selectionAfter);

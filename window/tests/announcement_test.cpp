@@ -47,7 +47,8 @@ void recordWhatIsHeardOfAwn(QAccessibleEvent* event)
 }
 
 // A click whose computation runs out of memory.
-ClickResult failing(std::u16string_view, std::u16string_view, std::u16string_view, std::u16string_view)
+ClickResult failing(std::u16string_view /*BKZ*/, std::u16string_view /*AWN*/, std::u16string_view /*GebDat*/,
+                    std::u16string_view /*GuelDat*/)
 {
     throw std::bad_alloc();
 }

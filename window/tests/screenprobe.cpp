@@ -18,7 +18,7 @@
 
 int main(int argc, char* argv[])
 {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line there before a crash
+    (void)std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line there before a crash; unbuffered, as well
     Application application(argc, argv);
     Tfpersonal window;
     window.show();

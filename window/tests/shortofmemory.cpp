@@ -80,7 +80,7 @@ void arrive(QLineEdit* field, const std::string& way, const QString& text)
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: shortofmemory keys|menu|drop <budget in MiB> <characters>\n");
+        (void)std::fputs("usage: shortofmemory keys|menu|drop <budget in MiB> <characters>\n", stderr);
         return 2;
     }
 #ifdef __SANITIZE_ADDRESS__
@@ -88,8 +88,8 @@ int main(int argc, char* argv[])
     return 77;
 #endif
     const std::string way = argv[1];
-    const long budget = std::atol(argv[2]) * 1024 * 1024;
-    const qsizetype characters = std::atol(argv[3]);
+    const long budget = std::strtol(argv[2], nullptr, 10) * 1024 * 1024;
+    const qsizetype characters = std::strtol(argv[3], nullptr, 10);
 
     Application application(argc, argv);
     int messages = 0;

@@ -90,7 +90,7 @@ void StressTest::thousandClicksKeepTheExplanationAndTheMemory()
     QCOMPARE(control<QPlainTextEdit>("Me4")->document()->blockCount(),
              static_cast<int>(reference::explanationLines(9)));
     if (kResidentSizeMeansLeaks)
-        QVERIFY2(growth <= 1024 * 1024, qPrintable(QString::number(growth)));
+        QVERIFY2(growth <= 1024L * 1024, qPrintable(QString::number(growth)));
 }
 
 void StressTest::hostilePaste_data()

@@ -32,7 +32,11 @@ QStringList qStrings(const std::vector<std::u16string>& texts)
     return strings;
 }
 
-const QStringList kDefaultExplanation = qStrings(clicks::named("defaults").explanation);
+const QStringList& defaultExplanation()
+{
+    static const QStringList lines = qStrings(clicks::named("defaults").explanation);
+    return lines;
+}
 
 // The click's computation, failing once as raiseOnce says, then as ever.
 void (*raiseOnce)() = nullptr;
@@ -119,7 +123,7 @@ void TfpersonalTest::clickOnDefaults()
     QCOMPARE(text("ePZ2"), "5");
     QCOMPARE(text("ePZ3"), "9");
     QCOMPARE(text("ePZ4"), "4");
-    QCOMPARE(explanation(), kDefaultExplanation);
+    QCOMPARE(explanation(), defaultExplanation());
     QCOMPARE(text("eBKZ"), "T122");
     QCOMPARE(text("E12"), "00129");
     QCOMPARE(text("E10"), "640812");
