@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,25 +26,65 @@ namespace {
 constexpr std::size_t kQtBytesPerCharacter = 128;
 constexpr qsizetype kSmallText = 4096;
 
-qsizetype clipboardLength(QClipboard::Mode mode)
+// Ends the field's undo step where it stands, as QLineEdit::paste() does:
+// Qt ends one at each move of the cursor, and a move there and back leaves
+// the cursor and the selection as they were.
+void endUndoStep(QLineEdit& field)
 {
-    return QGuiApplication::clipboard()->text(mode).size();
+    const bool selecting = field.hasSelectedText();
+    if (field.cursorPosition() > 0) {
+        field.cursorBackward(selecting);
+        field.cursorForward(selecting);
+    } else if (field.cursorPosition() < field.text().size()) {
+        field.cursorForward(selecting);
+        field.cursorBackward(selecting);
+    }
 }
 
-// The menu's „Einfügen“: Qt 6.8 names it. Qt 6.4 does not, and there its
-// text tells it, Qt's own words for it in the language they are shown in;
-// that goes with Qt 6.4.
-QAction* pasteAction(const QMenu& menu)
+// QLineEdit's own menu, as createStandardContextMenu() makes it, in Qt's
+// words for it, but for whether „Einfügen“ has a text to paste, which that
+// asks the clipboard for and which is told here: the clipboard is asked once.
+// Goes with a Qt whose standard menu can be told it.
+QMenu* standardMenu(QLineEdit& field, bool canPaste)
 {
-    for (QAction* action : menu.actions()) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (action->objectName() == u"edit-paste")
-#else
-        if (action->text().startsWith(QLineEdit::tr("&Paste")))
-#endif
-            return action;
+    auto* menu = new QMenu(&field);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool canCopy = field.hasSelectedText() && field.echoMode() == QLineEdit::Normal;
+    const bool showKeys = !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    const auto add = [&](const char* text, QKeySequence::StandardKey key, const char* name, const char* icon,
+                         bool enabled) {
+        QString caption = QLineEdit::tr(text);
+        if (showKeys && key != QKeySequence::UnknownKey)
+            caption += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        action->setObjectName(QString::fromLatin1(name));
+        if (const QIcon themed = QIcon::fromTheme(QString::fromLatin1(icon)); !themed.isNull())
+            action->setIcon(themed);
+        return action;
+    };
+    if (!field.isReadOnly()) {
+        QObject::connect(add("&Undo", QKeySequence::Undo, "edit-undo", "edit-undo", field.isUndoAvailable()),
+                         &QAction::triggered, &field, &QLineEdit::undo);
+        QObject::connect(add("&Redo", QKeySequence::Redo, "edit-redo", "edit-redo", field.isRedoAvailable()),
+                         &QAction::triggered, &field, &QLineEdit::redo);
+        menu->addSeparator();
+        QObject::connect(add("Cu&t", QKeySequence::Cut, "edit-cut", "edit-cut", canCopy), &QAction::triggered, &field,
+                         &QLineEdit::cut);
     }
-    return nullptr;
+    QObject::connect(add("&Copy", QKeySequence::Copy, "edit-copy", "edit-copy", canCopy), &QAction::triggered, &field,
+                     &QLineEdit::copy);
+    if (!field.isReadOnly()) {
+        add("&Paste", QKeySequence::Paste, "edit-paste", "edit-paste", canPaste);
+        QObject::connect(add("Delete", QKeySequence::UnknownKey, "edit-delete", "edit-delete",
+                             !field.text().isEmpty() && field.hasSelectedText()),
+                         &QAction::triggered, &field, &QLineEdit::del);
+    }
+    menu->addSeparator();
+    QObject::connect(add("Select All", QKeySequence::SelectAll, "select-all", "edit-select-all",
+                         !field.text().isEmpty() && field.selectedText().size() != field.text().size()),
+                     &QAction::triggered, &field, &QLineEdit::selectAll);
+    return menu;
 }
 
 } // namespace
@@ -74,32 +115,51 @@ bool ArrivalGuard::refuse(qsizetype characters) const
     return true;
 }
 
+void ArrivalGuard::paste(QClipboard::Mode mode) const
+{
+    insert(QGuiApplication::clipboard()->text(mode));
+}
+
+void ArrivalGuard::insert(const QString& text) const
+{
+    if (refuse(text.size()) || (text.isEmpty() && !field->hasSelectedText()))
+        return;
+    // Through the field's validator, as typing and Qt's paste go: it keeps
+    // the first line. One undo step of its own, as Qt's paste makes.
+    endUndoStep(*field);
+    field->insert(text);
+    endUndoStep(*field);
+}
+
 bool ArrivalGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != field || field->isReadOnly())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
-            && refuse(clipboardLength(QClipboard::Clipboard));
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        paste(QClipboard::Clipboard);
+        return true;
     case QEvent::MouseButtonRelease:
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-            && QGuiApplication::clipboard()->supportsSelection()
-            && refuse(clipboardLength(QClipboard::Selection));
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        // Where the press put the cursor, as Qt pastes the selection there.
+        field->deselect();
+        paste(QClipboard::Selection);
+        return true;
     case QEvent::Drop: {
         const QMimeData* dropped = static_cast<QDropEvent*>(event)->mimeData();
         return dropped && refuse(dropped->text().size());
     }
     case QEvent::ContextMenu: {
-        // QLineEdit's own menu, as it opens it, with „Einfügen“ asking first.
-        QMenu* menu = field->createStandardContextMenu();
-        if (QAction* paste = pasteAction(*menu)) {
-            disconnect(paste, &QAction::triggered, nullptr, nullptr); // the field's own paste
-            connect(paste, &QAction::triggered, field, [this] {
-                if (!refuse(clipboardLength(QClipboard::Clipboard)))
-                    field->paste();
-            });
-        }
+        // The clipboard's text, taken as the menu opens, tells whether
+        // „Einfügen“ can paste, and is what it pastes.
+        QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+        QMenu* menu = standardMenu(*field, !text.isEmpty());
+        if (QAction* entry = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
+            connect(entry, &QAction::triggered, field, [this, text = std::move(text)] { insert(text); });
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

@@ -11,6 +11,7 @@
 // Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13) alike (short_of_memory).
 #pragma once
 
+#include <QClipboard>
 #include <QObject>
 
 #include <cstddef>
@@ -24,7 +25,10 @@ bool roomForText(qsizetype characters, std::size_t besides = 0);
 
 // Watches one field's ways in from the clipboard (Paste, Shift+Insert, the
 // context menu's „Einfügen“, the middle button) and from a drop; a text that
-// finds no room goes not in, and `refused` is called.
+// finds no room goes not in, and `refused` is called. A text from the
+// clipboard is taken from it once, to be measured, and that text is what
+// the field receives, as Qt's paste would insert it: a clipboard that
+// serves one request (a password manager's, a script's) serves the field.
 class ArrivalGuard : public QObject {
 public:
     ArrivalGuard(QLineEdit* field, std::function<void()> refused);
@@ -34,6 +38,10 @@ protected:
 
 private:
     bool refuse(qsizetype characters) const;
+    // Takes the clipboard's text once; where it finds room, pastes it.
+    void paste(QClipboard::Mode mode) const;
+    // Pastes a text taken from the clipboard, where it finds room.
+    void insert(const QString& text) const;
 
     QLineEdit* field;
     std::function<void()> refused;
