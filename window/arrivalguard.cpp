@@ -158,7 +158,7 @@ bool ArrivalGuard::eventFilter(QObject* watched, QEvent* event)
         // „Einfügen“ can paste, and is what it pastes.
         QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
         QMenu* menu = standardMenu(*field, !text.isEmpty());
-        if (QAction* entry = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
+        if (auto* entry = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
             connect(entry, &QAction::triggered, field, [this, text = std::move(text)] { insert(text); });
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());

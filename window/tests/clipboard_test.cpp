@@ -21,7 +21,7 @@
 
 namespace {
 
-const QByteArray kPasted = "T122\r\n00129\r\n";
+constexpr char kPasted[] = "T122\r\n00129\r\n";
 
 } // namespace
 
