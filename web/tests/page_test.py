@@ -242,14 +242,13 @@ class Page(unittest.TestCase):
                    document.getElementById('E11').value = guelDat;""", bkz, awn, geb_dat, guel_dat)
 
     def centre(self, name):
-        return self.js("""const box = document.getElementById(arguments[0]).getBoundingClientRect();
-                          return [box.x + box.width / 2, box.y + box.height / 2];""", name)
+        return self.js(CENTRE, name)
 
     def click(self):
         self.browser.click_at(*self.centre("D22"))
 
     def check_digits(self):
-        return [self.value(name) for name in ("ePZ1", "ePZ2", "ePZ3", "ePZ4")]
+        return self.js(CHECK_DIGITS)
 
     def focus(self):
         return self.js("const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]")
