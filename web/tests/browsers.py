@@ -160,8 +160,8 @@ class Phone(Chromium):
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
-# MiniBrowser's toolbar keeps its window 447 pixels wide at least: its
-# buttons and address field drawn this small, the view can be as narrow as a phone's.
+# MiniBrowser's toolbar keeps its window wider than a phone: its buttons
+# and address field drawn this small, the view can be as narrow as a phone's.
 NARROW_TOOLBAR = "button, entry { min-width: 0; padding: 0; margin: 0; font-size: 1px }"
 
 
