@@ -32,6 +32,12 @@ constexpr std::u16string_view kNeedsWebAssembly =
     u"Die Prüfziffern können nicht berechnet werden: Dieser Browser führt kein WebAssembly aus.";
 constexpr std::string_view kNeedsScriptsId = "ohneSkript";
 
+constexpr const form::Control& kExplanation = form::kControls[form::indexOf("Me4")];
+constexpr std::string_view kNumberRow = form::kControls[form::kClickFields[0]].parent;
+
+// The name of a control, which the window must have.
+consteval std::string_view named(std::string_view name) { return form::kControls[form::indexOf(name)].name; }
+
 // The form's texts hold "<" ("D<<"), and an attribute's value stands in quotes.
 void escaped(std::ostream& html, std::string_view text)
 {
@@ -135,7 +141,7 @@ void writeElements(std::ostream& html, std::string_view parent)
         if (control.kind != form::Kind::Field)
             html << "</" << tag(control.kind) << ">";
         // Where the browser runs no script, a line in the explanation's place says why nothing computes.
-        if (&control == &form::kControls[form::indexOf("Me4")]) {
+        if (&control == &kExplanation) {
             html << "<noscript><p id=\"" << kNeedsScriptsId << "\">";
             escaped(html, kNeedsScripts);
             html << "</p></noscript>";
@@ -177,14 +183,10 @@ constexpr std::string_view kColumnGap = "10px";
 // Around the column and between its parts: the rule's indent in the window.
 constexpr int kColumnMargin = 16;
 
-// The name of a control, which the window must have.
-consteval std::string_view named(std::string_view name) { return form::kControls[form::indexOf(name)].name; }
-
 // Whether each cell of the column names a control of the number's row, or
 // none, and each control of the row has a cell.
 consteval bool columnHoldsTheRow()
 {
-    const std::string_view row = form::kControls[form::kClickFields[0]].parent;
     std::array<bool, form::kControlCount> placed{};
     for (const std::string_view line : kColumn) {
         for (std::size_t start = 0, end = 0; start < line.size(); start = end + 1) {
@@ -196,13 +198,13 @@ consteval bool columnHoldsTheRow()
             std::size_t i = 0;
             while (i < form::kControlCount && form::kControls[i].name != cell)
                 ++i;
-            if (i == form::kControlCount || form::kControls[i].parent != row)
+            if (i == form::kControlCount || form::kControls[i].parent != kNumberRow)
                 return false;
             placed[i] = true;
         }
     }
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
-        if (placed[i] != (form::kControls[i].parent == row))
+        if (placed[i] != (form::kControls[i].parent == kNumberRow))
             return false;
     }
     return true;
@@ -213,7 +215,6 @@ static_assert(columnHoldsTheRow(), "the column places each control of the number
 // in the explanation; a word too long for its line breaks at the edge.
 void writeWindowPlaces(std::ostream& style, std::string_view windowWide, int explanationLines)
 {
-    const form::Control& explanation = form::kControls[form::indexOf("Me4")];
     style << "@media " << windowWide << " {\n"
              "#P6, #P6 * { position: absolute }\n"
              "#P6 textarea { overflow: hidden; overflow-wrap: break-word }\n";
@@ -222,7 +223,7 @@ void writeWindowPlaces(std::ostream& style, std::string_view windowWide, int exp
         // A caption takes the size of its text.
         if (control.kind == form::Kind::Panel || control.kind == form::Kind::TextArea)
             style << "; width: " << control.width << "px; height: " << control.height << "px";
-        if (&control == &explanation)
+        if (&control == &kExplanation)
             style << "; height: max(" << control.height << "px, " << explanationLines << "lh)";
         style << " }\n";
     }
@@ -232,11 +233,9 @@ void writeWindowPlaces(std::ostream& style, std::string_view windowWide, int exp
 // The column, where the view is narrower than the window.
 void writeColumn(std::ostream& style, std::string_view windowWide, int explanationLines)
 {
-    const form::Control& explanation = form::kControls[form::indexOf("Me4")];
-    const std::string_view row = form::kControls[form::kClickFields[0]].parent;
     style << "@media not all and " << windowWide << " {\n"
              "#P6 { padding: " << kColumnMargin << "px }\n"
-             "#" << row << " { display: grid; grid-template-columns: auto auto auto 1fr; gap: 2px 12px;"
+             "#" << kNumberRow << " { display: grid; grid-template-columns: auto auto auto 1fr; gap: 2px 12px;"
              " align-items: start; justify-items: start; grid-template-areas:";
     for (const std::string_view line : kColumn)
         style << " \"" << (line.empty() ? ". . . ." : line) << "\"";
@@ -245,7 +244,7 @@ void writeColumn(std::ostream& style, std::string_view windowWide, int explanati
         style << " " << (line.empty() ? kColumnGap : "auto");
     style << " }\n";
     for (const form::Control& control : form::kControls) {
-        if (control.parent == row)
+        if (control.parent == kNumberRow)
             style << "#" << control.name << " { grid-area: " << control.name << " }\n";
     }
     // Below the button the explanation, then the rule, which stands first in
@@ -258,7 +257,7 @@ void writeColumn(std::ostream& style, std::string_view windowWide, int explanati
              "#" << named("P63") << " { position: relative }\n"
              "#P6 textarea { overflow: auto; white-space: pre }\n"
              // In pixels where a browser knows no "lh".
-             "#" << explanation.name << " { display: block; width: 100%; height: " << explanation.height
+             "#" << kExplanation.name << " { display: block; width: 100%; height: " << kExplanation.height
           << "px; height: " << explanationLines << "lh }\n"
              "#P6 #" << named("L69") << " { display: block }\n"
              "}\n";
@@ -273,8 +272,7 @@ void writeColumn(std::ostream& style, std::string_view windowWide, int explanati
 void writeStyle(std::ostream& style)
 {
     const form::Font& windowFont = form::font(form::kWindow.font);
-    const form::Control& explanation = form::kControls[form::indexOf("Me4")];
-    const form::Font& explanationFont = form::font(explanation.font);
+    const form::Font& explanationFont = form::font(kExplanation.font);
     const std::string windowWide = "(min-width: " + std::to_string(form::kWindow.width) + "px)";
 
     style << "body { margin: 0 }\n"
@@ -325,7 +323,7 @@ void writeStyle(std::ostream& style)
 
     // The explanation holds as many lines as its design, also where the
     // reader spaces them wider.
-    const int explanationLines = explanation.height / explanationFont.lineHeight;
+    const int explanationLines = kExplanation.height / explanationFont.lineHeight;
 
     writeWindowPlaces(style, windowWide, explanationLines);
     writeColumn(style, windowWide, explanationLines);
@@ -349,15 +347,15 @@ void writeFormScript(std::ostream& script)
 {
     const form::Control& firstField = form::kControls[form::kTabChain.front()];
     script << "const pageForm = {firstField: '" << firstField.name << "', button: '"
-           << form::kControls[form::indexOf("D22")].name << "', fields: '"
-           << form::kControls[form::kClickFields[0]].parent << "', fieldTextEnds: ";
+           << named("D22") << "', fields: '"
+           << kNumberRow << "', fieldTextEnds: ";
     jsString(script, kFieldTextEnds);
     script << ", byteOrderMark: ";
     jsString(script, std::u16string_view(&kByteOrderMark, 1));
     script << ", checkDigitFields: [";
     for (const std::size_t field : form::kCheckDigitFields)
         script << (field == form::kCheckDigitFields[0] ? "'" : ", '") << form::kControls[field].name << "'";
-    script << "], explanation: '" << form::kControls[form::indexOf("Me4")].name << "', announcement: '" << form::kAnnouncement << "', needsWebAssembly: ";
+    script << "], explanation: '" << kExplanation.name << "', announcement: '" << form::kAnnouncement << "', needsWebAssembly: ";
     jsString(script, kNeedsWebAssembly);
     script << "};\n";
 }
