@@ -25,7 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web" / "tests"))
-import browsers  # noqa: E402
+import browsers  # noqa: E402 (found on the path set just above)
 
 page = pathlib.Path(sys.argv[1]).resolve()
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 21

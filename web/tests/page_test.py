@@ -20,7 +20,7 @@ import unittest
 import browsers
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "logic/tests"))
-import tables  # noqa: E402
+import tables  # noqa: E402 (found on the path set just above)
 
 ENGINE = sys.argv.pop(1)
 PAGE = pathlib.Path(sys.argv.pop(1)).resolve()
